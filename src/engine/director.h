@@ -1,0 +1,110 @@
+// Keeps the stack of scenes and the input switch. The host drives the whole game through this class.
+#pragma once
+
+#include "engine/draw_list.h"
+#include "engine/scene.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Director {
+public:
+    /// A touch that stays within this distance of where it began is a tap on that spot.
+    static constexpr float TouchSlop = 10;
+
+    // For the host. Points are in the design area, which is stretched over the whole view.
+
+    void tick();
+    const DrawList& draw();
+    void touchBegan(Vec2 point);
+    void touchMoved(Vec2 point);
+    void touchEnded(Vec2 point);
+    void wheelTurned(Vec2 point, float notches);
+    void keyReleased(int keyCode);
+    /// While false, ticks do nothing and the host may sleep.
+    bool isAnimating() const { return animating_; }
+
+    // For the game. Changes of scene take effect once the present tick or event is over.
+
+    void setDesignSize(Vec2 size) { windowSize_ = size; }
+    Vec2 windowSize() const { return windowSize_; }
+    void startAnimation() { animating_ = true; }
+    void stopAnimation();
+
+    /// Starts the first scene, at once.
+    void runScene(ScenePtr scene);
+    /// The new scene runs from now on; during a fade the old one is seen, halted, for the first half.
+    void replaceScene(ScenePtr scene, float fadeSeconds = 0);
+    /// The scene beneath is halted until this one is popped.
+    void pushScene(ScenePtr scene, float fadeSeconds = 0);
+    /// The last scene stays.
+    void popScene();
+    Scene* runningScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+
+    /// The one switch for all touches, keys and contacts. What happens while it is off is lost.
+    void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    bool isInputEnabled() const { return inputEnabled_; }
+    /// Shuts out touches and keys, whatever the switch says, until the next change of scene.
+    void lockUntilSceneChanges() { locked_ = true; }
+
+    // For plug-ins.
+
+    /// A node that is drawn over every scene and takes no part in time or input.
+    Node& overlay() const { return overlay_.layer(); }
+    /// Halts the game and gives `dialog` all input, whatever the switch says. Dialogs take turns.
+    void showDialog(ScenePtr dialog);
+    void closeDialog();
+    Scene* dialog() const { return dialogs_.empty() ? nullptr : dialogs_.front().get(); }
+    /// Runs `task` at the start of the next tick.
+    void post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
+private:
+    struct Change {
+        enum class Kind { Replace, Push, Pop, ShowDialog, CloseDialog };
+        Kind kind;
+        ScenePtr scene;
+        float fadeSeconds = 0;
+    };
+
+    struct Fade {
+        Scene* from;
+        ScenePtr replaced; ///< Owns `from` if it is no longer on the stack.
+        Time duration;
+        Time elapsed{};
+    };
+
+    struct Touch {
+        Vec2 start;
+        bool moved = false;
+    };
+
+    /// The scene that gets ticks and input.
+    Scene* frontScene() const { return dialogs_.empty() ? runningScene() : dialog(); }
+    bool acceptsInput() const;
+    Scene::Gate inputGate() const;
+    void cancelTouch();
+    void applyChanges();
+    void apply(Change& change);
+    void changeScene(Change& change);
+    void drawScenes();
+
+    Vec2 windowSize_;
+    bool animating_ = true;
+    bool inputEnabled_ = true;
+    bool locked_ = false;
+    std::optional<Touch> touch_;
+
+    std::vector<ScenePtr> scenes_;
+    std::optional<Fade> fade_;
+    Scene overlay_{std::make_unique<Node>()};
+    std::deque<ScenePtr> dialogs_;
+    std::vector<Change> changes_;
+    std::vector<std::function<void()>> posted_;
+    DrawList drawList_;
+};
+
+} // namespace engine
