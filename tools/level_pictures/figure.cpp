@@ -1,0 +1,77 @@
+#include "figure.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace level_pictures {
+namespace {
+
+template <class Stroke>
+bool holds(const std::vector<Stroke>& strokes, const Stroke& stroke) {
+    return std::ranges::find(strokes, stroke) != strokes.end();
+}
+
+} // namespace
+
+void Figure::add(const Segment& segment) {
+    if (!holds(segments_, segment)) {
+        segments_.push_back(segment);
+    }
+}
+
+void Figure::add(const Circle& circle) {
+    if (!holds(circles_, circle)) {
+        circles_.push_back(circle);
+    }
+}
+
+void Figure::add(const Figure& other) {
+    for (const Segment& segment : other.segments_) {
+        add(segment);
+    }
+    for (const Circle& circle : other.circles_) {
+        add(circle);
+    }
+}
+
+bool Figure::contains(const Figure& other) const {
+    return std::ranges::all_of(other.segments_, [&](const Segment& s) { return holds(segments_, s); }) &&
+           std::ranges::all_of(other.circles_, [&](const Circle& c) { return holds(circles_, c); });
+}
+
+Rect Figure::bounds() const {
+    std::vector<Vec2> extremes;
+    for (const auto& [from, to] : segments_) {
+        extremes.insert(extremes.end(), {from, to});
+    }
+    for (const auto& [centre, radius] : circles_) {
+        extremes.insert(extremes.end(), {centre - Vec2{radius, radius}, centre + Vec2{radius, radius}});
+    }
+    if (extremes.empty()) {
+        throw std::runtime_error("nothing runs on one of its lines or tracks");
+    }
+    const auto [left, right] = std::ranges::minmax(extremes, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(extremes, {}, &Vec2::y);
+    return {{left.x, bottom.y}, {right.x, top.y}};
+}
+
+Figure Figure::placed(Vec2 offset, float scale) const {
+    Figure result;
+    for (const auto& [from, to] : segments_) {
+        result.add(Segment{from * scale + offset, to * scale + offset});
+    }
+    for (const auto& [centre, radius] : circles_) {
+        result.add(Circle{centre * scale + offset, radius * scale});
+    }
+    return result;
+}
+
+Figure combined(std::span<const Figure> figures) {
+    Figure result;
+    for (const Figure& figure : figures) {
+        result.add(figure);
+    }
+    return result;
+}
+
+} // namespace level_pictures
