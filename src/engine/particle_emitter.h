@@ -1,8 +1,8 @@
 // A node that sends out particles. They belong to the layer, so a moving emitter leaves a trail.
 #pragma once
 
+#include "engine/draw_list.h"
 #include "engine/node.h"
-#include "engine/platform.h"
 
 #include <random>
 #include <string>
