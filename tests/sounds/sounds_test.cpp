@@ -66,7 +66,7 @@ void expectSeamless(Stretch played, std::size_t loopLength) {
     const Stretch after = played.subspan(loopLength, moment);
     const double usualLevel = rms(played.subspan(loopLength - second, second));
     EXPECT_GT(std::min(rms(before), rms(after)), usualLevel / 4) << "a gap";
-    EXPECT_LT(roughness(played.subspan(loopLength - moment, 2 * moment)), 0.001) << "a click";
+    EXPECT_LT(roughness(played.subspan(loopLength - 10 * moment, 20 * moment)), 0.0006) << "a click";
     EXPECT_LT(peak(played.first(channels)), 0.005) << "a click at the very start";
     const auto alike = [](float a, float b) { return std::abs(a - b) < 0.001; };
     EXPECT_TRUE(std::ranges::equal(played.subspan(loopLength, second), played.first(second), alike));

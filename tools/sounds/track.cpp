@@ -14,8 +14,8 @@ double magnitude(Frame frame) {
 /// cross zero.
 void startAtZeroCrossing(Track& loop) {
     constexpr std::ptrdiff_t longestLeadIn = samplesIn(0.05);
-    std::ranges::rotate(loop,
-                        std::ranges::min_element(loop.end() - longestLeadIn, loop.end(), {}, magnitude));
+    const auto quietest = std::ranges::min_element(loop.end() - longestLeadIn, loop.end(), {}, magnitude);
+    std::rotate(loop.begin(), quietest, loop.end());
 }
 
 } // namespace
