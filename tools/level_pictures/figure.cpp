@@ -39,20 +39,23 @@ bool Figure::contains(const Figure& other) const {
            std::ranges::all_of(other.circles_, [&](const Circle& c) { return holds(circles_, c); });
 }
 
-Rect Figure::bounds() const {
-    std::vector<Vec2> extremes;
+std::vector<Vec2> Figure::corners() const {
+    std::vector<Vec2> result;
     for (const auto& [from, to] : segments_) {
-        extremes.insert(extremes.end(), {from, to});
+        result.insert(result.end(), {from, to});
     }
+    return result;
+}
+
+Rect Figure::bounds() const {
+    std::vector<Vec2> extremes = corners();
     for (const auto& [centre, radius] : circles_) {
         extremes.insert(extremes.end(), {centre - Vec2{radius, radius}, centre + Vec2{radius, radius}});
     }
     if (extremes.empty()) {
         throw std::runtime_error("nothing runs on one of its lines or tracks");
     }
-    const auto [left, right] = std::ranges::minmax(extremes, {}, &Vec2::x);
-    const auto [bottom, top] = std::ranges::minmax(extremes, {}, &Vec2::y);
-    return {{left.x, bottom.y}, {right.x, top.y}};
+    return boundsOf(extremes);
 }
 
 Figure Figure::placed(Vec2 offset, float scale) const {
@@ -64,6 +67,12 @@ Figure Figure::placed(Vec2 offset, float scale) const {
         result.add(Circle{centre * scale + offset, radius * scale});
     }
     return result;
+}
+
+Rect boundsOf(std::span<const Vec2> points) {
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    return {{left.x, bottom.y}, {right.x, top.y}};
 }
 
 Figure combined(std::span<const Figure> figures) {

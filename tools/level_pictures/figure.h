@@ -40,6 +40,8 @@ public:
 
     /// Whether every stroke of `other` is one of this figure's.
     bool contains(const Figure& other) const;
+    /// Both ends of every segment.
+    std::vector<Vec2> corners() const;
     /// Throws if the figure has no stroke.
     Rect bounds() const;
     /// Scaled about the origin, then moved.
@@ -49,6 +51,9 @@ private:
     std::vector<Segment> segments_;
     std::vector<Circle> circles_;
 };
+
+/// The upright box around one or more points.
+Rect boundsOf(std::span<const Vec2> points);
 
 /// All of `figures` in one.
 Figure combined(std::span<const Figure> figures);

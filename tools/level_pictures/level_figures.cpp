@@ -10,10 +10,6 @@ namespace {
 /// An orbit's anchor is given in these.
 constexpr Vec2 CommetPictureSize{74, 80};
 
-/// How far a corner may be drawn from its true place for the sake of a clean figure. A comet's core, 20 in
-/// radius, hides that much.
-constexpr float StraighteningReach = 6;
-
 /// The lap that repeats. The start is no part of it: it often lies a few units off.
 Figure lapOf(const game::PathMotion& legs) {
     Figure lap;
@@ -75,7 +71,7 @@ std::vector<Figure> lineFigures(const game::LevelLayout& level, Figure drawn) {
 
 /// All share one set of guides, so that a side which two of them have in common is drawn in one place.
 void straighten(LevelFigures& figures) {
-    const Guides guides(figures.whole(), StraighteningReach);
+    const Guides guides(figures.whole());
     for (std::vector<Figure>* group : {&figures.lines, &figures.tracks}) {
         for (Figure& figure : *group) {
             figure = guides.straighten(figure);

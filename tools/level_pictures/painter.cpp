@@ -42,6 +42,8 @@ constexpr Ink Rim{0xb9a4ff, 0.55};
 constexpr float RimWidth = 2;
 /// Above the row in which the game puts the level's number and its tick.
 constexpr Rect TileFigureBox{{-60, -40}, {60, 82}};
+/// Keeps a small figure from being blown up into the card's corners.
+constexpr float MaxTileScale = 0.24;
 
 const Pen& penFor(Look look) {
     switch (look) {
@@ -109,7 +111,7 @@ Canvas paintTile(const LevelFigures& figures) {
 
     const Rect bounds = figures.whole().bounds();
     const Vec2 room = TileFigureBox.size();
-    const float scale = 1 / std::max(bounds.size().x / room.x, bounds.size().y / room.y);
+    const float scale = std::min({room.x / bounds.size().x, room.y / bounds.size().y, MaxTileScale});
     const Vec2 offset = TileFigureBox.centre() - bounds.centre() * scale;
     draw(canvas, combined(figures.lines).placed(offset, scale), TileLinePen);
     draw(canvas, combined(figures.tracks).placed(offset, scale), TileTrackPen);

@@ -5,17 +5,15 @@
 namespace level_pictures {
 namespace {
 
-/// Paths that share a picture differ by up to twice this much; the picture shows one stroke between them.
-constexpr float SharingReach = 9;
-
-/// Makes the picture `name` show `figure` when it stands at `position`.
+/// Makes the picture `name` show `figure` when it stands at `position`. Figures that share a picture differ
+/// by a few units; it shows one stroke between them.
 void show(PictureList& pictures, const std::string& name, Look look, const Figure& figure, Vec2 position) {
     const Figure centred = figure.placed(Vec2{} - position);
     const auto [entry, isNew] = pictures.try_emplace(name, Picture{look, centred});
     if (!isNew) {
         Figure& shared = entry->second.figure;
         shared.add(centred);
-        shared = Guides(shared, SharingReach).straighten(shared);
+        shared = Guides(shared).straighten(shared);
     }
 }
 
