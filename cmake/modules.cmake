@@ -15,15 +15,15 @@ function(vorlune_expose target folder)
     set(root ${PROJECT_BINARY_DIR}/modules/${target})
     cmake_path(GET folder PARENT_PATH parent)
     file(MAKE_DIRECTORY ${root}/${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # vorlune_module(<folder> <STATIC|OBJECT> [<target it uses>...])
-# Makes the library vorlune_<last name of folder> from the sources in `folder`.
+# Makes the library vorlune_<last name of folder> from the sources in src/<folder>.
 function(vorlune_module folder kind)
     cmake_path(GET folder FILENAME name)
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
     add_library(vorlune_${name} ${kind} ${sources})
     target_link_libraries(vorlune_${name} PUBLIC vorlune_options ${ARGN})
     vorlune_expose(vorlune_${name} ${folder})

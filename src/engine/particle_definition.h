@@ -5,6 +5,7 @@
 #include "engine/geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,9 +33,8 @@ struct ParticleDefinition {
 
     Varied startSize;
     Varied endSize;
-    Color startColor;
-    Color endColor;
-    float fadeIn = 0; ///< The share of its life over which a particle appears.
+    std::vector<Color> colors{Color{}}; ///< Passed through at even steps, from birth to death. Never empty.
+    float fadeIn = 0;                   ///< The share of its life over which a particle appears.
 };
 
 } // namespace engine

@@ -15,6 +15,17 @@ std::uint8_t mixChannel(std::uint8_t from, std::uint8_t to, float progress, floa
     return static_cast<std::uint8_t>(mix<float>(from, to, progress) * factor);
 }
 
+Color colorAt(const std::vector<Color>& colors, float progress, float opacity) {
+    const std::size_t last = colors.size() - 1;
+    const float place = progress * static_cast<float>(last);
+    const auto step = static_cast<std::size_t>(place);
+    const float share = place - static_cast<float>(step);
+    const Color from = colors[step];
+    const Color to = colors[std::min(step + 1, last)];
+    return {mixChannel(from.red, to.red, share), mixChannel(from.green, to.green, share),
+            mixChannel(from.blue, to.blue, share), mixChannel(from.alpha, to.alpha, share, opacity)};
+}
+
 std::uint32_t nextSeed() {
     static std::mt19937 seeds;
     return static_cast<std::uint32_t>(seeds());
@@ -97,15 +108,11 @@ Quad ParticleEmitter::quadOf(const Particle& particle) const {
     const float side = mix(particle.startSize, particle.endSize, progress);
 
     const float appeared = progress < definition_.fadeIn ? progress / definition_.fadeIn : 1;
-    const Color from = definition_.startColor;
-    const Color to = definition_.endColor;
     return {
         .image = image_.get(),
         .placement =
             Transform::place({0.5, 0.5}, {side, side}, particle.startAngle + particle.spin * age, centre),
-        .tint = {mixChannel(from.red, to.red, progress), mixChannel(from.green, to.green, progress),
-                 mixChannel(from.blue, to.blue, progress),
-                 mixChannel(from.alpha, to.alpha, progress, appeared * static_cast<float>(opacity) / 255)},
+        .tint = colorAt(definition_.colors, progress, appeared * static_cast<float>(opacity) / 255),
         .additive = definition_.additive,
     };
 }

@@ -1,0 +1,31 @@
+// The flat folder of built assets, and what can be learnt from it without decoding a picture or a sound.
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/particle_definition.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace desktop {
+
+struct PictureInfo {
+    engine::Vec2 size;
+    bool opaque = false; ///< The file has no way of saying that a pixel is see-through.
+};
+
+/// A missing or damaged file yields nothing.
+class AssetFolder {
+public:
+    explicit AssetFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::filesystem::path pathOf(std::string_view name) const { return folder_ / name; }
+    std::optional<PictureInfo> pictureInfo(std::string_view name) const;
+    std::optional<engine::ParticleDefinition> particles(std::string_view name) const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace desktop
