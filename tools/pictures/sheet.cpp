@@ -1,5 +1,7 @@
 #include "sheet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
@@ -7,28 +9,57 @@
 namespace pictures {
 namespace {
 
+using Context = Handle<cairo_t, cairo_destroy>;
+
 [[noreturn]] void fail(GError* error) {
     const Handle<GError, g_error_free> owned(error);
     throw std::runtime_error(owned->message);
 }
 
+Picture read_picture(const std::string& name, const std::string& attributes) {
+    static const std::regex format(
+        R"re(^ width="(\d+)" height="(\d+)"(?: data-stretch="([\d.]+) ([\d.]+)")?)re");
+    std::smatch values;
+    if (!std::regex_search(attributes, values, format)) {
+        throw std::runtime_error(name + " needs a whole width and height right after its id");
+    }
+    Picture picture{.name = name, .width = std::stoi(values[1]), .height = std::stoi(values[2])};
+    if (values[3].matched) {
+        picture.stretch_x = std::stod(values[3]);
+        picture.stretch_y = std::stod(values[4]);
+    }
+    return picture;
+}
+
 // librsvg cannot list a document's elements, so a picture's opening tag is read from the text, as the build
 // reads it to learn the outputs.
 std::vector<Picture> list_pictures(const std::filesystem::path& file) {
-    const std::regex opening_tag(R"re(<svg id="([^"]+\.png)"(?: width="(\d+)" height="(\d+)")?)re");
-    std::vector<Picture> pictures;
+    const std::regex opening_tag(R"re(<svg id="([^"]+\.png)")re");
+    std::vector<Picture> found;
     std::ifstream text(file);
     for (std::string line; std::getline(text, line);) {
-        std::smatch tag;
-        if (!std::regex_search(line, tag, opening_tag)) {
-            continue;
+        if (std::smatch tag; std::regex_search(line, tag, opening_tag)) {
+            found.push_back(read_picture(tag[1], tag.suffix()));
         }
-        if (!tag[2].matched) {
-            throw std::runtime_error(tag.str(1) + " needs a whole width and height right after its id");
-        }
-        pictures.push_back({.name = tag[1], .width = std::stoi(tag[2]), .height = std::stoi(tag[3])});
     }
-    return pictures;
+    return found;
+}
+
+Surface blank(double width, double height) {
+    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::lround(width), std::lround(height)));
+}
+
+void resample(cairo_surface_t* from, cairo_surface_t* to) {
+    const double width = cairo_image_surface_get_width(to);
+    const double height = cairo_image_surface_get_height(to);
+    const Context context(cairo_create(to));
+    cairo_scale(context.get(), width / cairo_image_surface_get_width(from),
+                height / cairo_image_surface_get_height(from));
+    cairo_set_source_surface(context.get(), from, 0, 0);
+    // Without padding, the edges of an opaque picture would come out see-through.
+    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+    cairo_paint(context.get());
+    cairo_surface_flush(to);
 }
 
 } // namespace
@@ -41,9 +72,19 @@ Sheet::Sheet(const std::filesystem::path& file) : pictures_(list_pictures(file))
     }
 }
 
+// librsvg sets centred text off its centre under an uneven scale, so the picture is drawn at an even one,
+// fine enough for both axes, and squeezed afterwards.
 Surface Sheet::render(const Picture& picture) const {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
-    const Handle<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    const Surface drawing = draw(picture, 1 / std::min(picture.stretch_x, picture.stretch_y));
+    Surface result = blank(picture.width / picture.stretch_x, picture.height / picture.stretch_y);
+    resample(drawing.get(), result.get());
+    return result;
+}
+
+Surface Sheet::draw(const Picture& picture, double scale) const {
+    Surface surface = blank(picture.width * scale, picture.height * scale);
+    const Context context(cairo_create(surface.get()));
+    cairo_scale(context.get(), scale, scale);
     const RsvgRectangle viewport{.width = static_cast<double>(picture.width),
                                  .height = static_cast<double>(picture.height)};
     const std::string selector = "#" + picture.name;
@@ -51,7 +92,6 @@ Surface Sheet::render(const Picture& picture) const {
     if (!rsvg_handle_render_layer(document_.get(), context.get(), selector.c_str(), &viewport, &error)) {
         fail(error);
     }
-    cairo_surface_flush(surface.get());
     return surface;
 }
 

@@ -14,6 +14,10 @@ struct Picture {
     std::string name;
     int width = 0;
     int height = 0;
+    /// How the game scales the picture on its way to the screen, from the tag's data-stretch="x y". A picture
+    /// is drawn as the player is to see it, and rendered with this stretch undone.
+    double stretch_x = 1;
+    double stretch_y = 1;
 };
 
 /// Every operation throws std::runtime_error when it fails.
@@ -25,6 +29,8 @@ public:
     Surface render(const Picture& picture) const;
 
 private:
+    Surface draw(const Picture& picture, double scale) const;
+
     Handle<RsvgHandle, g_object_unref> document_;
     std::vector<Picture> pictures_;
 };
