@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Button::Button(std::string_view picture, Vec2 at, std::function<void()> onClick)
-    : Sprite(picture, at), normal_(picture), pressed_(picture), onClick_(std::move(onClick)) {}
+Button::Button(std::string_view picture, Vec2 at, std::function<void()> action)
+    : Sprite(picture, at), onClick(std::move(action)), normal_(picture), pressed_(picture) {}
 
 void Button::setPictures(std::string_view normal, std::string_view pressed) {
     normal_ = normal;
@@ -45,8 +45,10 @@ void Button::touchMoved(Vec2 point) {
 void Button::touchEnded(Vec2 point) {
     const bool clicked = held_ && visible && containsWindowPoint(point);
     setHeld(false);
-    if (clicked && onClick_) {
-        onClick_();
+    if (clicked && onClick) {
+        // A copy, because the action may replace itself.
+        const std::function<void()> action = onClick;
+        action();
     }
 }
 
@@ -56,6 +58,14 @@ void Button::touchCancelled() {
 
 bool Button::wheelTurned(Vec2 point, float /*notches*/) {
     return scrollView() == nullptr && containsWindowPoint(point);
+}
+
+void Menu::disable() {
+    for (const auto& child : children()) {
+        if (auto* item = dynamic_cast<Button*>(child.get())) {
+            item->onClick = nullptr;
+        }
+    }
 }
 
 } // namespace engine

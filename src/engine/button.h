@@ -12,8 +12,10 @@ class ScrollView;
 
 class Button : public Sprite {
 public:
-    /// A button without an action only keeps touches from what lies beneath it.
-    explicit Button(std::string_view picture, Vec2 at = {}, std::function<void()> onClick = {});
+    explicit Button(std::string_view picture, Vec2 at = {}, std::function<void()> action = {});
+
+    /// Without one, a button only keeps touches from what lies beneath it.
+    std::function<void()> onClick;
 
     /// `pressed` shows while the button is held; until this is called, both are the same.
     void setPictures(std::string_view normal, std::string_view pressed);
@@ -30,7 +32,6 @@ private:
 
     std::string normal_;
     std::string pressed_;
-    std::function<void()> onClick_;
     bool held_ = false;
 };
 
@@ -41,6 +42,8 @@ public:
     Button& addItem(std::string_view picture, Vec2 at = {}, std::function<void()> onClick = {}) {
         return add<Button>(picture, at, std::move(onClick));
     }
+    /// From now on the items swallow touches and do nothing. An item's own action may call this.
+    void disable();
 };
 
 } // namespace engine

@@ -105,6 +105,11 @@ void Director::keyReleased(int keyCode) {
     }
 }
 
+void Director::setDesignSize(Vec2 size, Vec2 viewShape) {
+    windowSize_ = size;
+    trueShapeScale_ = {1, (size.y / size.x) / (viewShape.y / viewShape.x)};
+}
+
 void Director::stopAnimation() {
     animating_ = false;
     cancelTouch();

@@ -30,7 +30,8 @@ public:
 
     // For the game. Changes of scene take effect once the present tick or event is over.
 
-    void setDesignSize(Vec2 size) { windowSize_ = size; }
+    /// The design area of `size` is stretched over a view of `viewShape`.
+    void setDesignSize(Vec2 size, Vec2 viewShape);
     Vec2 windowSize() const { return windowSize_; }
     void startAnimation() { animating_ = true; }
     void stopAnimation();
@@ -53,6 +54,8 @@ public:
 
     // For plug-ins.
 
+    /// The scale under which a node's circles reach the view round.
+    Vec2 trueShapeScale() const { return trueShapeScale_; }
     /// A node that is drawn over every scene and takes no part in time or input.
     Node& overlay() const { return overlay_.layer(); }
     /// Halts the game and gives `dialog` all input, whatever the switch says. Dialogs take turns.
@@ -93,6 +96,7 @@ private:
     void drawScenes();
 
     Vec2 windowSize_;
+    Vec2 trueShapeScale_{1, 1};
     bool animating_ = true;
     bool inputEnabled_ = true;
     bool locked_ = false;

@@ -1,0 +1,118 @@
+// Placing and launching a level's comets, and the four items.
+#include "app/navigation.h"
+#include "app/run_state.h"
+#include "level/level_play.h"
+
+namespace game {
+
+void LevelPlay::CommetPosition() {
+    constexpr float CountdownDelay = 2;
+    if (CommetIndex >= Layout.CommetCount) {
+        IsFinished = true;
+        // A countdown may have run on through a shield reset.
+        if (!IsDecided && !isScheduled(&LevelPlay::LevellCompleted)) {
+            scheduleOnce(&LevelPlay::LevellCompleted, CountdownDelay);
+        }
+        return;
+    }
+    const CommetSpec& spec = waitingCommet().Spec;
+    waitingCommet().place(Layout.startOf(spec));
+    if (spec.LineIndex && spec.ShadowPicture) {
+        line(*spec.LineIndex).setPicture(Layout.shadowPicture(*spec.ShadowPicture));
+    }
+    scheduleOnce(&LevelPlay::ArrowMovingMehod, 0);
+}
+
+void LevelPlay::ArrowMovingMehod() {
+    Dots.showWaiting(CommetIndex);
+}
+
+void LevelPlay::onTouchBegan() {
+    const bool isPlacing = isScheduled(&LevelPlay::CommetPosition);
+    if (IsFinished || isPlacing) {
+        return;
+    }
+    if (IsPowerArmed || !tapButton()) {
+        launch();
+    }
+}
+
+void LevelPlay::onTouchMoved() {
+    if (Layout.DragCommet) {
+        Commet.at(*Layout.DragCommet - 1)->position = TouchPos;
+    }
+}
+
+/// Returns false if the touch is on no button.
+bool LevelPlay::tapButton() {
+    if (isHit(Bar.PauseBtn)) {
+        press(Bar.PauseBtn, [this] { Open_Pause(); });
+    } else if (isHit(Bar.ShadowBtn)) {
+        useItem(Shields, &LevelPlay::useShield);
+    } else if (isHit(Bar.SkipLevelBtn)) {
+        useItem(LevelSkips, &LevelPlay::skipLevel);
+    } else if (isHit(Bar.SkipCommetBtn)) {
+        useItem(CommetSkips, &LevelPlay::skipCommet);
+    } else if (isHit(Bar.GhostBtn)) {
+        useItem(Ghosts, &LevelPlay::useGhost);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LevelPlay::launch() {
+    if (Layout.BodiesDisabledUntilLaunch) {
+        waitingCommet().body->enabled = true;
+    }
+    IsPowerArmed = false;
+    waitingCommet().launch(std::exchange(IsPowerTrail, false));
+    audio().playEffect("move.mp3");
+    Dots.showLaunched(CommetIndex);
+    passToNextCommet();
+}
+
+void LevelPlay::passToNextCommet() {
+    ++CommetIndex;
+    scheduleOnce(&LevelPlay::CommetPosition, 0);
+}
+
+/// Spends one `item` on `effect`; without one, offers the shop's items or, to a poor player, its coins.
+void LevelPlay::useItem(const ProfileNumber& item, void (LevelPlay::*effect)()) {
+    constexpr int CoinsForTheItemTab = 101;
+    if (item.value <= 0) {
+        WhichSelected = TotalCoin < CoinsForTheItemTab ? CoinsTab : ItemsTab;
+        pushShop();
+        return;
+    }
+    ProfileChange().add(item, -1).save();
+    Bar.InitHint();
+    (this->*effect)();
+}
+
+void LevelPlay::useShield() {
+    IsPowerArmed = IsPowerTrail = true;
+    waitingCommet().shield();
+}
+
+void LevelPlay::useGhost() {
+    IsPowerArmed = IsPowerTrail = true;
+    waitingCommet().makeGhost();
+    if (const std::optional<int> own = waitingCommet().Spec.LineIndex; own && Layout.GhostDimsLine) {
+        line(*own).opacity = DimOpacity;
+    }
+}
+
+void LevelPlay::skipCommet() {
+    waitingCommet().park();
+    passToNextCommet();
+}
+
+void LevelPlay::skipLevel() {
+    decide(&LevelPlay::CallLevelComplete, WinDelay);
+    if (Layout.LevelSkipAlsoLaunches) {
+        launch();
+    }
+}
+
+} // namespace game
