@@ -7,23 +7,25 @@ if(VORLUNE_SANITIZE)
     target_link_options(vorlune_options INTERFACE ${sanitizers})
 endif()
 
-# Lets `target` and its users include the headers of `folder` as "folder/header.h".
+# Lets `target` and its users include the headers of `folder` as "folder/header.h". The folder is named from
+# VORLUNE_MODULE_ROOT.
 #
-# The include root holds a link to that one folder and nothing else, so an include against the direction of
+# The include path holds a link to that one folder and nothing else, so an include against the direction of
 # the targets' dependencies does not compile.
+set(VORLUNE_MODULE_ROOT ${PROJECT_SOURCE_DIR}/src)
 function(vorlune_expose target folder)
-    set(root ${PROJECT_BINARY_DIR}/modules/${target})
+    set(includes ${PROJECT_BINARY_DIR}/modules/${target})
     cmake_path(GET folder PARENT_PATH parent)
-    file(MAKE_DIRECTORY ${root}/${parent})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    file(MAKE_DIRECTORY ${includes}/${parent})
+    file(CREATE_LINK ${VORLUNE_MODULE_ROOT}/${folder} ${includes}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${includes})
 endfunction()
 
 # vorlune_module(<folder> <STATIC|OBJECT> [<target it uses>...])
-# Makes the library vorlune_<last name of folder> from the sources in src/<folder>.
+# Makes the library vorlune_<last name of folder> from the sources in `folder`.
 function(vorlune_module folder kind)
     cmake_path(GET folder FILENAME name)
-    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${VORLUNE_MODULE_ROOT}/${folder}/*.cpp)
     add_library(vorlune_${name} ${kind} ${sources})
     target_link_libraries(vorlune_${name} PUBLIC vorlune_options ${ARGN})
     vorlune_expose(vorlune_${name} ${folder})
