@@ -1,0 +1,68 @@
+#include "desktop/asset_library.h"
+
+#include "desktop/files/report.h"
+#include "desktop/picture_image.h"
+#include "desktop/text_image.h"
+
+namespace desktop {
+namespace {
+
+using engine::ImageHandle;
+
+/// The image under `key` if a node still holds it, or else a new one from `make`.
+template <class Images, class Make>
+ImageHandle share(Images& images, const typename Images::key_type& key, Make make) {
+    if (ImageHandle inUse = images[key].lock()) {
+        return inUse;
+    }
+    std::erase_if(images, [](const auto& entry) { return entry.second.expired(); });
+    ImageHandle made = make();
+    images.emplace(key, made);
+    return made;
+}
+
+} // namespace
+
+ImageHandle AssetLibrary::picture(std::string_view name) {
+    return share(pictures_, std::string(name), [&]() -> ImageHandle {
+        if (const std::optional<PictureInfo> info = folder_.pictureInfo(name)) {
+            return std::make_shared<PictureImage>(folder_.pathOf(name), *info);
+        }
+        reportOnce(name);
+        return nullptr;
+    });
+}
+
+ImageHandle AssetLibrary::text(const std::string& text, const engine::TextStyle& style) {
+    return share(texts_, {text, style}, [&]() -> ImageHandle {
+        std::shared_ptr<Font> face = font(style.font);
+        return face ? std::make_shared<TextImage>(std::move(face), text, style) : nullptr;
+    });
+}
+
+std::optional<engine::ParticleDefinition> AssetLibrary::particles(std::string_view name) {
+    std::optional<engine::ParticleDefinition> definition = folder_.particles(name);
+    if (!definition) {
+        reportOnce(name);
+    }
+    return definition;
+}
+
+std::shared_ptr<Font> AssetLibrary::font(const std::string& name) {
+    std::shared_ptr<Font>& font = fonts_[name];
+    if (!font) {
+        font = Font::open(folder_.pathOf(name));
+    }
+    if (!font) {
+        reportOnce(name);
+    }
+    return font;
+}
+
+void AssetLibrary::reportOnce(std::string_view name) {
+    if (reported_.emplace(name).second) {
+        reportBadAsset(folder_.pathOf(name));
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,36 @@
+// Hands the engine its pictures, texts and particles. Nodes that show the same thing share one image.
+#pragma once
+
+#include "desktop/files/asset_folder.h"
+#include "desktop/font.h"
+#include "engine/platform.h"
+
+#include <map>
+#include <set>
+
+namespace desktop {
+
+/// Every image that it gives out is a LazyImage, and must be gone before the window is.
+class AssetLibrary : public engine::Assets {
+public:
+    explicit AssetLibrary(AssetFolder folder) : folder_(std::move(folder)) {}
+
+    engine::ImageHandle picture(std::string_view name) override;
+    engine::ImageHandle text(const std::string& text, const engine::TextStyle& style) override;
+    std::optional<engine::ParticleDefinition> particles(std::string_view name) override;
+
+private:
+    template <class Key>
+    using ImagesInUse = std::map<Key, std::weak_ptr<const engine::Image>>;
+
+    std::shared_ptr<Font> font(const std::string& name);
+    void reportOnce(std::string_view name);
+
+    AssetFolder folder_;
+    ImagesInUse<std::string> pictures_;
+    ImagesInUse<std::pair<std::string, engine::TextStyle>> texts_;
+    std::map<std::string, std::shared_ptr<Font>> fonts_;
+    std::set<std::string> reported_;
+};
+
+} // namespace desktop

@@ -1,0 +1,95 @@
+#include "desktop/bitmap.h"
+
+#include "desktop/sdl_handles.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <array>
+
+namespace desktop {
+namespace {
+
+using engine::Color;
+
+static_assert(sizeof(Color) == 4, "a Color must be laid out as SDL_PIXELFORMAT_RGBA32");
+
+Color average(const std::array<Color, 4>& pixels) {
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    unsigned alpha = 0;
+    for (const Color pixel : pixels) {
+        red += pixel.red * pixel.alpha;
+        green += pixel.green * pixel.alpha;
+        blue += pixel.blue * pixel.alpha;
+        alpha += pixel.alpha;
+    }
+    const auto share = [](unsigned sum, unsigned weight) {
+        return static_cast<std::uint8_t>((sum + weight / 2) / weight);
+    };
+    return alpha == 0 ? pixels[0]
+                      : Color{share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, 4)};
+}
+
+void bleedAround(Bitmap& bitmap, int x, int y) {
+    Color clear = bitmap.at(x, y);
+    clear.alpha = 0;
+    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column) {
+            if (Color& neighbour = bitmap.at(column, row); neighbour.alpha == 0) {
+                neighbour = clear;
+            }
+        }
+    }
+}
+
+/// Looks at four neighbours only, which is enough to find every edge and spares the inside of a shape.
+bool isOnEdge(const Bitmap& bitmap, int x, int y) {
+    const auto isClear = [&](int column, int row) { return bitmap.at(column, row).alpha == 0; };
+    return !isClear(x, y) &&
+           (isClear(std::max(x - 1, 0), y) || isClear(std::min(x + 1, bitmap.width - 1), y) ||
+            isClear(x, std::max(y - 1, 0)) || isClear(x, std::min(y + 1, bitmap.height - 1)));
+}
+
+} // namespace
+
+Bitmap decodePicture(const std::filesystem::path& file) {
+    Surface surface(IMG_Load(file.c_str()));
+    if (surface && surface->format->palette != nullptr) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        return {};
+    }
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.values.data(), bitmap.width * int{sizeof(Color)});
+    return bitmap;
+}
+
+Bitmap halved(const Bitmap& bitmap) {
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int top = 2 * y;
+        const int bottom = std::min(top + 1, bitmap.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, bitmap.width - 1);
+            half.at(x, y) = average({bitmap.at(left, top), bitmap.at(right, top), bitmap.at(left, bottom),
+                                     bitmap.at(right, bottom)});
+        }
+    }
+    return half;
+}
+
+void bleedEdges(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (isOnEdge(bitmap, x, y)) {
+                bleedAround(bitmap, x, y);
+            }
+        }
+    }
+}
+
+} // namespace desktop

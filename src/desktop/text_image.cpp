@@ -1,0 +1,88 @@
+#include "desktop/text_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+/// A label seldom lies on whole pixels. Drawn finer than the screen, it stays sharp wherever it falls.
+constexpr float Oversampling = 1.8f;
+/// Letters of this many pixels to the em are sharp enough without.
+constexpr float LargeEm = 130;
+
+// In ems. The fonts are heavy to begin with, so bold adds little.
+constexpr float BoldGrowth = 0.011f;
+constexpr float GlowReach = 0.2f;
+/// A blur thins a stroke out; this brings the glow close to full strength beside it.
+constexpr float GlowGain = 1.5f;
+
+int pixels(float length) {
+    return static_cast<int>(std::lround(length));
+}
+
+Color withCoverage(Color color, float coverage) {
+    color.alpha = static_cast<std::uint8_t>(static_cast<float>(color.alpha) * std::min(coverage / 255, 1.f));
+    return color;
+}
+
+Color over(Color front, Color back) {
+    const int backAlpha = back.alpha * (255 - front.alpha) / 255;
+    const int alpha = front.alpha + backAlpha;
+    const auto mix = [&](int inFront, int behind) {
+        return static_cast<std::uint8_t>((inFront * front.alpha + behind * backAlpha) / alpha);
+    };
+    return alpha == 0 ? back
+                      : Color{mix(front.red, back.red), mix(front.green, back.green),
+                              mix(front.blue, back.blue), static_cast<std::uint8_t>(alpha)};
+}
+
+Bitmap painted(const Ink& ink, Color color) {
+    Bitmap bitmap(ink.width, ink.height);
+    std::ranges::transform(ink.values, bitmap.values.begin(),
+                           [color](float coverage) { return withCoverage(color, coverage); });
+    return bitmap;
+}
+
+void layGlowBehind(Bitmap& letters, const Ink& haze, Color glow) {
+    std::ranges::transform(
+        letters.values, haze.values, letters.values.begin(),
+        [glow](Color pixel, float coverage) { return over(pixel, withCoverage(glow, coverage * GlowGain)); });
+}
+
+} // namespace
+
+TextImage::TextImage(std::shared_ptr<Font> font, std::string text, engine::TextStyle style)
+    : LazyImage(font->measure(text) * static_cast<float>(style.size)), font_(std::move(font)),
+      text_(std::move(text)), style_(std::move(style)) {}
+
+float TextImage::densityFor(float pixelsPerUnit) const {
+    const auto em = static_cast<float>(style_.size);
+    const float onScreen = em * pixelsPerUnit;
+    return std::ceil(std::max(onScreen, std::min(onScreen * Oversampling, LargeEm))) / em;
+}
+
+Raster TextImage::rasterise(float density) const {
+    const float em = static_cast<float>(style_.size) * density;
+    const int growth = style_.bold ? pixels(em * BoldGrowth) : 0;
+    const int reach = style_.glow ? pixels(em * GlowReach) : 0;
+
+    Ink ink = font_->draw(text_, pixels(em), growth + reach + 1);
+    if (growth > 0) {
+        ink = thickened(ink, growth);
+    }
+    Bitmap bitmap = painted(ink, style_.color);
+    if (style_.glow) {
+        layGlowBehind(bitmap, blurred(ink, reach), *style_.glow);
+    }
+
+    const Vec2 centre{0.5, 0.5};
+    const Vec2 half =
+        Vec2{static_cast<float>(ink.width) / size.x, static_cast<float>(ink.height) / size.y} / (2 * density);
+    return {std::move(bitmap), {centre - half, centre + half}};
+}
+
+} // namespace desktop
