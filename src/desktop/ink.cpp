@@ -1,6 +1,7 @@
 #include "desktop/ink.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <span>
 
@@ -31,8 +32,16 @@ Ink filter(const Ink& ink, int radius, Combine combine) {
 
 } // namespace
 
-Ink thickened(const Ink& ink, int radius) {
-    return filter(ink, radius, [](std::span<const std::uint8_t> near) { return std::ranges::max(near); });
+Ink thickened(const Ink& ink, float growth) {
+    const auto darkest = [](std::span<const std::uint8_t> near) { return std::ranges::max(near); };
+    const int wholePixels = static_cast<int>(growth);
+    const float rest = growth - static_cast<float>(wholePixels);
+
+    Ink result = filter(ink, wholePixels, darkest);
+    std::ranges::transform(
+        result.values, filter(result, 1, darkest).values, result.values.begin(),
+        [rest](float less, float more) { return std::lround(std::lerp(less, more, rest)); });
+    return result;
 }
 
 Ink blurred(const Ink& ink, int reach) {

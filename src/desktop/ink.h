@@ -9,8 +9,8 @@ namespace desktop {
 
 using Ink = Grid<std::uint8_t>;
 
-/// Every stroke grown by `radius` pixels to each side.
-Ink thickened(const Ink& ink, int radius);
+/// Every stroke grown by `growth` pixels, or a fraction of one, to each side.
+Ink thickened(const Ink& ink, float growth);
 
 /// Softened, close to a Gaussian, so that it reaches at most `reach` pixels further.
 Ink blurred(const Ink& ink, int reach);

@@ -15,10 +15,13 @@ constexpr float Oversampling = 1.8f;
 constexpr float LargeEm = 130;
 
 // In ems. The fonts are heavy to begin with, so bold adds little.
-constexpr float BoldGrowth = 0.011f;
+constexpr float BoldGrowth = 0.01f;
 constexpr float GlowReach = 0.2f;
 /// A blur thins a stroke out; this brings the glow close to full strength beside it.
 constexpr float GlowGain = 1.5f;
+
+/// In pixels. Without it, smooth scaling would smear the outermost ink into a hard edge.
+constexpr int ClearBorder = 2;
 
 int pixels(float length) {
     return static_cast<int>(std::lround(length));
@@ -67,11 +70,11 @@ float TextImage::densityFor(float pixelsPerUnit) const {
 
 Raster TextImage::rasterise(float density) const {
     const float em = static_cast<float>(style_.size) * density;
-    const int growth = style_.bold ? pixels(em * BoldGrowth) : 0;
+    const float growth = style_.bold ? em * BoldGrowth : 0;
     const int reach = style_.glow ? pixels(em * GlowReach) : 0;
 
-    Ink ink = font_->draw(text_, pixels(em), growth + reach + 1);
-    if (growth > 0) {
+    Ink ink = font_->draw(text_, pixels(em), pixels(growth) + reach + ClearBorder);
+    if (style_.bold) {
         ink = thickened(ink, growth);
     }
     Bitmap bitmap = painted(ink, style_.color);

@@ -62,10 +62,14 @@ void Scene::place(Node& node, const Transform& parentToWindow, const std::option
         return;
     }
     const Transform toWindow = parentToWindow * node.toParent();
-    placed_.push_back({&node, placed_.size(), toWindow, clip});
     const std::optional<Rect> childClip = node.clipsChildren() ? toWindow.bounds(node.size) : clip;
-    for (const auto& child : node.children_) {
-        place(*child, toWindow, childClip);
+    auto child = node.children_.begin();
+    for (; child != node.children_.end() && (*child)->localZ_ < 0; ++child) {
+        place(**child, toWindow, childClip);
+    }
+    placed_.push_back({&node, placed_.size(), toWindow, clip});
+    for (; child != node.children_.end(); ++child) {
+        place(**child, toWindow, childClip);
     }
 }
 
