@@ -69,8 +69,9 @@ void Screen::press(Node& button, std::function<void()> action, ActionPtr animati
 }
 
 void Screen::pressToLeave(Node& button, std::function<void()> action, ActionPtr animation) {
+    // Unlike `press`, this is never dropped: only its action can lift the lock.
     director().lockUntilSceneChanges();
-    press(button, std::move(action), std::move(animation));
+    button.run(sequence(std::move(animation), call(std::move(action))));
 }
 
 void Screen::tapToLeave(Node& button, std::function<void()> action, ActionPtr animation) {

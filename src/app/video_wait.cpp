@@ -12,10 +12,10 @@ void grantVideoCoins() {
     ProfileChange().add(Coins, VideoCoins).save();
 }
 
-VideoWait::VideoWait(std::string_view dimPicture, std::function<void()> grant) : grant_(std::move(grant)) {
+VideoWait::VideoWait(std::string_view dimPicture, std::function<void()> grant)
+    : grant_(std::move(grant)), LoadingMenu(addDim(*this, dimPicture, DimOpacity)),
+      LoadingSpinner(add<Sprite>("LF_loading.png", WindowCentre)) {
     visible = false;
-    addDim(*this, dimPicture, DimOpacity);
-    auto& LoadingSpinner = add<Sprite>("LF_loading.png", WindowCentre);
     LoadingSpinner.run(repeatForever(rotateBy(2, 720)));
 }
 

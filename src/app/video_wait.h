@@ -23,6 +23,8 @@ private:
     void Video_NotAvailable();
 
     std::function<void()> grant_;
+    Menu& LoadingMenu;
+    Sprite& LoadingSpinner;
 };
 
 } // namespace game

@@ -18,10 +18,8 @@ LevelScreen::LevelScreen() {
 
 void LevelScreen::buildTomorrowMessage() {
     Tomorrow.visible = false;
-    Sprite& TomorrowBg = addBackground(Tomorrow, "Black_BG.png");
     TomorrowBg.scale.y *= BackgroundStretch;
     TomorrowBg.opacity = DimOpacity;
-    Tomorrow.add<Label>("Come back tomorrow!", regular(DisplayFont, 70), WindowCentre);
 }
 
 void LevelScreen::buildGrid() {
@@ -51,12 +49,11 @@ Button& LevelScreen::addLevelButton(int level) {
         Scroll.content().add<Button>(isOpen ? numbered("LS_Level_", level) : "LS_LockButton.png");
     LevelBtn.tag = level;
     LevelBtn.onClick = [this, &LevelBtn] { onButtonClick(LevelBtn); };
-    if (level < LevelOpen) {
-        LevelBtn.add<Sprite>("LS_RightSign.png", LevelBtn.size / 2);
-    }
-    if (isOpen) {
+    auto& RightSign = LevelBtn.add<Sprite>("LS_RightSign.png", LevelBtn.size / 2);
+    RightSign.visible = level < LevelOpen;
+    auto& LevelNumLbl =
         LevelBtn.add<Label>(std::to_string(level), bold(PlainFont, 40), LevelBtn.size - Vec2{135, 170});
-    }
+    LevelNumLbl.visible = isOpen;
     return LevelBtn;
 }
 
@@ -131,7 +128,6 @@ void LevelScreen::Back_To_Main() {
 
 void LevelScreen::Show_Tomorrow() {
     Tomorrow.visible = true;
-    Tomorrow.stopAllActions();
     Tomorrow.run(sequence(delay(2), hide()));
 }
 

@@ -41,6 +41,8 @@ private:
     Sprite& WatchBtn = add<Sprite>("LS_WatchVideo.png", Vec2{110, 100});
     VideoWait& Video = add<VideoWait>("Loading_BG_2.png", grantVideoCoins);
     Node& Tomorrow = add<Node>();
+    Sprite& TomorrowBg = addBackground(Tomorrow, "Black_BG.png");
+    Label& TomorrowLbl = Tomorrow.add<Label>("Come back tomorrow!", regular(DisplayFont, 70), WindowCentre);
 };
 
 } // namespace game

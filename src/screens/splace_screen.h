@@ -11,7 +11,13 @@ public:
     SplaceScreen();
 
 private:
+    static constexpr std::string_view Picture = "android_splace_screen.png";
+
     void newGame();
+
+    // The stretched copy fills the window above and below the true one.
+    Sprite& SplashBack = addBackground(*this, Picture);
+    Sprite& SplashFront = add<Sprite>(Picture, WindowCentre);
 };
 
 } // namespace game
