@@ -88,24 +88,23 @@ void Player::drag(Vec2 from, Vec2 to, int ticks) {
     director().touchEnded(to);
 }
 
-int Player::waitFor(std::string_view name, float seconds) {
+int Player::waitUntil(const std::function<bool()>& isDone, std::string_view what, float seconds) {
     int ticks = 0;
-    for (; !sees(name); ++ticks) {
+    for (; !isDone(); ++ticks) {
         if (ticks * engine::Tick >= engine::fromSeconds(seconds)) {
-            throw std::runtime_error("waited in vain for " + std::string(name));
+            throw std::runtime_error("waited in vain for " + std::string(what));
         }
         tick();
     }
     return ticks;
 }
 
+int Player::waitFor(std::string_view name, float seconds) {
+    return waitUntil([&] { return sees(name); }, name, seconds);
+}
+
 void Player::waitForInput() {
-    for (int ticks = 0; !director().isInputEnabled() && director().dialog() == nullptr; ++ticks) {
-        if (ticks == Patience) {
-            throw std::runtime_error("input never came on");
-        }
-        tick();
-    }
+    waitUntil([] { return director().isInputEnabled() || director().dialog() != nullptr; }, "input");
 }
 
 int Player::stored(std::string_view key) const {
@@ -121,6 +120,12 @@ void Player::goToMainMenu() {
 void Player::goToLevelGrid() {
     tapWhenReady("MS_Play.png");
     waitFor("LS_BG.png");
+    waitForInput();
+}
+
+void Player::goToSettings() {
+    tapWhenReady("MS_Setting.png");
+    waitFor("SS_BG.png");
     waitForInput();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,7 +37,9 @@ public:
     /// Moves the finger over `ticks` ticks, and lets go.
     void drag(engine::Vec2 from, engine::Vec2 to, int ticks = 10);
     void pressBackKey() { engine::director().keyReleased(engine::BackKey); }
-    /// Ticks until `name` is drawn and returns how many ticks that took; throws after `seconds`.
+    /// Ticks until `isDone` and returns how many ticks that took; after `seconds`, throws and names `what`.
+    int waitUntil(const std::function<bool()>& isDone, std::string_view what, float seconds = 10);
+    /// The same, until `name` is drawn.
     int waitFor(std::string_view name, float seconds = 10);
     void waitForInput();
 
@@ -45,12 +48,17 @@ public:
     bool isOn() const {
         return dynamic_cast<Kind*>(&layer()) != nullptr;
     }
+    template <class Kind>
+    int waitUntilOn() {
+        return waitUntil([this] { return isOn<Kind>(); }, "a change of scene");
+    }
     /// What a new start would read for `key`: the value that was last flushed.
     int stored(std::string_view key) const;
 
     // From the start of the game. Each ends with input on.
     void goToMainMenu();
     void goToLevelGrid();
+    void goToSettings();
     /// By way of the main menu, so that the plug-ins are listened to. Ends at the level's tick 0, input off.
     void goToLevel(int number);
 
