@@ -4,6 +4,8 @@
 #include "desktop/picture_image.h"
 #include "desktop/text_image.h"
 
+#include <malloc.h>
+
 namespace desktop {
 namespace {
 
@@ -21,7 +23,20 @@ ImageHandle share(Images& images, const typename Images::key_type& key, Make mak
     return made;
 }
 
+/// Left to itself, glibc's allocator comes to keep freed blocks of a picture's size for later, thread by
+/// thread, and the program grows with every screen that it has shown.
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int LargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
 } // namespace
+
+AssetLibrary::AssetLibrary(AssetFolder folder) : folder_(std::move(folder)) {
+    returnLargeBlocksToTheSystem();
+}
 
 ImageHandle AssetLibrary::picture(std::string_view name) {
     return share(pictures_, std::string(name), [&]() -> ImageHandle {

@@ -13,7 +13,7 @@ namespace desktop {
 /// Every image that it gives out is a LazyImage, and must be gone before the window is.
 class AssetLibrary : public engine::Assets {
 public:
-    explicit AssetLibrary(AssetFolder folder) : folder_(std::move(folder)) {}
+    explicit AssetLibrary(AssetFolder folder);
 
     engine::ImageHandle picture(std::string_view name) override;
     engine::ImageHandle text(const std::string& text, const engine::TextStyle& style) override;

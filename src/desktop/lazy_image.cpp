@@ -1,6 +1,7 @@
 #include "desktop/lazy_image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr float MostTexelsPerPixel = 2.1f;
 constexpr std::size_t TextureSizes = 3;
 
-Texture upload(SDL_Renderer* canvas, const Bitmap& bitmap) {
+Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
     Texture texture(SDL_CreateTexture(canvas, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                       bitmap.height));
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.values.data(),
@@ -19,26 +20,40 @@ Texture upload(SDL_Renderer* canvas, const Bitmap& bitmap) {
 
 } // namespace
 
-void LazyImage::prepare(SDL_Renderer* canvas, float pixelsPerUnit) const {
+void LazyImage::prepare(float pixelsPerUnit) const {
     const float density = densityFor(pixelsPerUnit);
-    if (density_ == density) {
-        return;
-    }
-    density_ = density;
-    textures_.clear();
-
-    auto [bitmap, area] = rasterise(density);
-    area_ = area;
-    while (!bitmap.empty()) {
-        if (!opaque) {
-            bleedEdges(bitmap);
-        }
-        textures_.push_back(upload(canvas, bitmap));
-        bitmap = textures_.size() < TextureSizes ? halved(bitmap) : Bitmap{};
+    if (density_ != density) {
+        density_ = density;
+        rasters_ = std::async(wantsThread() ? std::launch::async : std::launch::deferred,
+                              &LazyImage::rasteriseAllSizes, this, density);
     }
 }
 
-SDL_Texture* LazyImage::textureFor(engine::Vec2 pixels) const {
+std::vector<Raster> LazyImage::rasteriseAllSizes(float density) const {
+    std::vector<Raster> sizes;
+    Raster raster = rasterise(density);
+    while (!raster.bitmap.empty()) {
+        if (!opaque) {
+            bleedEdges(raster.bitmap);
+        }
+        Raster next{sizes.size() + 1 < TextureSizes ? halved(raster.bitmap) : Bitmap{}, raster.area};
+        sizes.push_back(std::exchange(raster, std::move(next)));
+    }
+    return sizes;
+}
+
+void LazyImage::upload(SDL_Renderer* canvas) const {
+    textures_.clear();
+    for (const Raster& raster : rasters_.get()) {
+        textures_.push_back(textureOf(canvas, raster.bitmap));
+        area_ = raster.area;
+    }
+}
+
+SDL_Texture* LazyImage::textureFor(SDL_Renderer* canvas, engine::Vec2 pixels) const {
+    if (rasters_.valid()) {
+        upload(canvas);
+    }
     if (textures_.empty()) {
         return nullptr;
     }

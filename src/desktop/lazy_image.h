@@ -6,6 +6,7 @@
 #include "desktop/sdl_handles.h"
 #include "engine/platform.h"
 
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -21,19 +22,27 @@ class LazyImage : public engine::Image {
 public:
     using Image::Image;
 
-    /// Makes the textures, unless there are some that suit a window of this scale.
-    void prepare(SDL_Renderer* canvas, float pixelsPerUnit) const;
+    /// Starts making pixels, unless there are some that suit a window of this scale. `textureFor` must follow
+    /// within the frame; in between, other images can be started, so that they are made side by side.
+    void prepare(float pixelsPerUnit) const;
     /// The texture to draw where the unit square spans `pixels` on the screen. Null if there is none.
-    SDL_Texture* textureFor(engine::Vec2 pixels) const;
+    SDL_Texture* textureFor(SDL_Renderer* canvas, engine::Vec2 pixels) const;
+    /// Where that texture lies on the unit square.
     const engine::Rect& area() const { return area_; }
 
 private:
     /// The bitmap's pixels for each design unit.
     virtual float densityFor(float pixelsPerUnit) const = 0;
     virtual Raster rasterise(float density) const = 0;
+    /// Whether `rasterise` is slow, and safe to run on a thread of its own.
+    virtual bool wantsThread() const { return false; }
+
+    std::vector<Raster> rasteriseAllSizes(float density) const;
+    void upload(SDL_Renderer* canvas) const;
 
     // A cache: nodes share an image as a constant, and none of this changes what it shows.
     mutable std::optional<float> density_;
+    mutable std::future<std::vector<Raster>> rasters_;
     mutable engine::Rect area_;
     mutable std::vector<Texture> textures_; ///< Each half the size of the one before.
 };

@@ -14,6 +14,7 @@ public:
 private:
     float densityFor(float /*pixelsPerUnit*/) const override { return 1; }
     Raster rasterise(float density) const override;
+    bool wantsThread() const override;
 
     std::filesystem::path file_;
 };

@@ -3,7 +3,6 @@
 #include "desktop/files/report.h"
 #include "desktop/quiet_stderr.h"
 
-#include <SDL_image.h>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +43,8 @@ void startVideo(const game::ViewAttributes& view) {
         throw std::runtime_error("there is no display to open a window on; check DISPLAY or WAYLAND_DISPLAY");
     }
     SDL_StopTextInput();
+    // Now, because the first use would do it on whichever thread decodes a picture.
+    IMG_Init(IMG_INIT_PNG);
 }
 
 void askForGlAttributes(const game::ViewAttributes& view) {

@@ -5,6 +5,7 @@
 #include "desktop/sdl_handles.h"
 #include "desktop/viewport.h"
 
+#include <SDL_image.h>
 #include <filesystem>
 
 namespace desktop {
@@ -24,6 +25,7 @@ private:
     Viewport viewportOf(SDL_Point size) const;
 
     QuitAtEnd<SDL_Quit> sdl_;
+    QuitAtEnd<IMG_Quit> pictureDecoders_;
     engine::Vec2 shape_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> canvas_;
