@@ -50,13 +50,10 @@ DotRow::DotRow(const LevelLayout& layout) {
 }
 
 void DotRow::showWaiting(int launched) {
-    if (launched >= std::ssize(Dot)) {
-        return;
-    }
     for (int index = 0; index < launched; ++index) {
         showLaunched(index);
     }
-    Dot[launched]->setPicture(waitingDot());
+    Dot.at(launched)->setPicture(waitingDot());
     for (int index = launched + 1; index < std::ssize(Dot); ++index) {
         Dot[index]->setPicture(PendingDot);
     }

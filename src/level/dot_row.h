@@ -12,7 +12,7 @@ class DotRow : public Node {
 public:
     explicit DotRow(const LevelLayout& layout);
 
-    /// Shows the first `launched` comets as gone and the next as waiting; does nothing if there is no next.
+    /// Shows the first `launched` comets as gone and the next as waiting.
     void showWaiting(int launched);
     /// `index` counts from 0.
     void showLaunched(int index);

@@ -24,7 +24,10 @@ void LevelPlay::CommetPosition() {
 }
 
 void LevelPlay::ArrowMovingMehod() {
-    Dots.showWaiting(CommetIndex);
+    // The last comet may have gone in the tick since it was placed.
+    if (CommetIndex < Layout.CommetCount) {
+        Dots.showWaiting(CommetIndex);
+    }
 }
 
 void LevelPlay::onTouchBegan() {
@@ -62,7 +65,9 @@ bool LevelPlay::tapButton() {
 }
 
 void LevelPlay::launch() {
-    if (Layout.BodiesDisabledUntilLaunch) {
+    // A comet put back by a shield may be launched while the countdown runs.
+    const bool bodiesStayOff = Layout.BodiesOffInCountdown && CountDown < CountDownStart;
+    if (Layout.BodiesDisabledUntilLaunch && !bodiesStayOff) {
         waitingCommet().body->enabled = true;
     }
     IsPowerArmed = false;

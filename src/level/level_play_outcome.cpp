@@ -77,7 +77,8 @@ void LevelPlay::switchCommetBodiesOff() {
 }
 
 void LevelPlay::Open_Pause() {
-    adopt(std::make_unique<Pause_Screen>(), PauseDepth).globalZ = 50;
+    constexpr float PauseZ = 50;
+    adopt(std::make_unique<Pause_Screen>(), PauseDepth).globalZ = PauseZ;
 }
 
 void LevelPlay::keyReleased(int keyCode) {
