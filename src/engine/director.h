@@ -51,6 +51,8 @@ public:
     bool isInputEnabled() const { return inputEnabled_; }
     /// Shuts out touches and keys, whatever the switch says, until the next change of scene.
     void lockUntilSceneChanges() { locked_ = true; }
+    /// Whether a touch or a key would now reach a scene or a dialog.
+    bool acceptsInput() const;
 
     // For plug-ins.
 
@@ -87,7 +89,6 @@ private:
 
     /// The scene that gets ticks and input.
     Scene* frontScene() const { return dialogs_.empty() ? runningScene() : dialog(); }
-    bool acceptsInput() const;
     Scene::Gate inputGate() const;
     void cancelTouch();
     void applyChanges();

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Plays the shipped program in a real window, from its first start to a won level 1, and quits it.
+#
+# The machine may be busy, so nothing here depends on timing: each step clicks until its effect is seen, on
+# spots that do nothing on the screens before and after, and the level is won with the level skip.
+set -euo pipefail
+
+program=$1
+scratch=$(mktemp -d)
+profile=$scratch/data/vorlune/profile.txt
+log=$scratch/game.log
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "real window: $1" >&2
+    cat "$log" "$profile" >&2 || true
+    exit 1
+}
+
+# await WHAT COMMAND...: repeats the command until it succeeds.
+await() {
+    local deadline=$((SECONDS + 120))
+    until "${@:2}" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "waited in vain for $1"
+        sleep 0.2
+    done
+}
+
+# click X Y, in the units of a squeezed layer: 768 across, and from 1168 at the top down to -145.
+click() {
+    xdotool mousemove --window "$window" $(($1 * WIDTH / 768)) $(((1168 - $2) * HEIGHT / 1313)) click 1
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Vorlune$'); }
+profile_has() { grep -qx "$1" "$profile"; }
+
+choose_level_1() {
+    click 379 200 # The lower edge of the play button; on the level grid this is below the list.
+    click 170 860
+    grep -q 'Button clicked ENDED' "$log"
+}
+
+skip_the_level() {
+    click 522 1100 # Also closes the loading scene's ad.
+    profile_has SkipLevelCNT=0
+}
+
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
+await "the display" test -s "$scratch/display"
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY XDG_DATA_HOME=$scratch/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+(cd / && exec "$program" 2>"$log") &
+game=$!
+await "the window" find_window
+eval "$(xdotool getwindowgeometry --shell "$window")"
+await "the first-launch profile" profile_has LevelOpen=1
+await "level 1 to be chosen" choose_level_1
+await "the level to be skipped" skip_the_level
+await "the win" profile_has LevelOpen=2
+
+kill -TERM "$game"
+wait "$game" || fail "the game ended with status $?"
+profile_has LevelOpen=2 || fail "level 2 is not open after quitting"
+! grep -v -e 'push: ' -e 'Button clicked ENDED' "$log" | grep '^vorlune: ' || fail "the game complained"
+echo "real window: level 1 won, and level 2 is open"
