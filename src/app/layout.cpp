@@ -66,8 +66,8 @@ TextStyle bold(std::string_view font, int size, Color color) {
 }
 
 TextStyle fiery(TextStyle style) {
-    style.color = {255, 255, 0};
-    style.glow = Color{255, 0, 0};
+    style.color = {255, 228, 51};
+    style.glow = Color{214, 32, 72};
     return style;
 }
 

@@ -18,6 +18,7 @@ LevelScreen::LevelScreen() {
 
 void LevelScreen::buildTomorrowMessage() {
     Tomorrow.visible = false;
+    TomorrowLbl.shrinkToFit(700);
     TomorrowBg.scale.y *= BackgroundStretch;
     TomorrowBg.opacity = DimOpacity;
 }
