@@ -65,15 +65,22 @@ void LevelComplete::showWaysOn() {
 }
 
 void LevelComplete::onTouchEnded() {
-    if (isOfferOpen_ && isHit(CoinBtn)) {
-        takeCoins();
+    // Only one row of buttons counts: a mouse let go below the window could hit the row that waits there.
+    if (isOfferOpen_) {
+        tapOffer();
     } else if (isHit(HomeBtn)) {
         tapToLeave(HomeBtn, [this] { Home_Screen(); });
     } else if (isHit(RestartBtn)) {
         tapToLeave(RestartBtn, [this] { ReplaceScreen(); });
     } else if (isHit(NextBtn)) {
         tapToLeave(NextBtn, openNextLevel);
-    } else if (isOfferOpen_ && isHit(WatchBtn)) {
+    }
+}
+
+void LevelComplete::tapOffer() {
+    if (isHit(CoinBtn)) {
+        takeCoins();
+    } else if (isHit(WatchBtn)) {
         Tap_Sound();
         press(WatchBtn, [this] { watchVideo(); });
     }

@@ -16,6 +16,7 @@ private:
     void showWaysOn();
 
     void onTouchEnded() override;
+    void tapOffer();
     void takeCoins();
     void watchVideo();
     void grantDoubledCoins();

@@ -12,7 +12,8 @@ void NotEnough_Popup::openOver(Node& tab) {
     const auto isPopup = [](const auto& child) {
         return dynamic_cast<NotEnough_Popup*>(child.get()) != nullptr;
     };
-    if (std::ranges::none_of(tab.children(), isPopup)) {
+    // Opened in a shop that is being left, it would switch input off for the level beneath, for good.
+    if (director().acceptsInput() && std::ranges::none_of(tab.children(), isPopup)) {
         tab.adopt(std::make_unique<NotEnough_Popup>(), Depth);
     }
 }

@@ -7,7 +7,7 @@ namespace game {
 
 class NotEnough_Popup : public Screen {
 public:
-    /// Does nothing if `tab` already has one.
+    /// Does nothing if `tab` already has one, or if the shop is being left.
     static void openOver(Node& tab);
     NotEnough_Popup();
 

@@ -56,11 +56,12 @@ Spin_Screen::Spin_Screen() {
 void Spin_Screen::buildBodies() {
     constexpr std::uint32_t SegmentMask = 2;
     constexpr std::uint32_t IndicatorMask = 3;
+    constexpr Vec2 IndicatorBody{389, 776};
     int number = 0;
     for (const SegmentSpec& Segment : Segments) {
         addBody(Wheel, Segment.position, ++number, SegmentMask);
     }
-    addBody(*this, {389, 776}, 0, IndicatorMask);
+    addBody(*this, IndicatorBody, 0, IndicatorMask);
 }
 
 void Spin_Screen::onTouchBegan() {
@@ -111,7 +112,14 @@ void Spin_Screen::tapPopup() {
         pressToLeave(popup_->CloseBtn, [this] { Home_Screen(); });
     } else if (popup_->offersVideo() && (isHit(popup_->VideoBtn) || isHit(popup_->DoubleBtn))) {
         Tap_Sound();
-        press(popup_->VideoBtn, [this] { Video->Replace_Video(); });
+        press(popup_->VideoBtn, [this] { watchVideo(); });
+    }
+}
+
+void Spin_Screen::watchVideo() {
+    // An earlier video's reward may have been booked during the button's press.
+    if (popup_->offersVideo()) {
+        Video->Replace_Video();
     }
 }
 

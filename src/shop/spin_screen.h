@@ -23,6 +23,7 @@ private:
     void GiftOpen();
     void OpenPopup();
     void tapPopup();
+    void watchVideo();
     void grantVideoBonus();
     void Home_Screen();
 
