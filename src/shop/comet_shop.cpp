@@ -12,6 +12,7 @@ constexpr std::array<int, SkinCount> Prices{0, 1000, 1500, 2000, 2500, 3000, 450
 
 constexpr std::string_view TilePicture = "Comet_Shop_Btn_1.png";
 constexpr std::string_view EquippedTilePicture = "Comet_Shop_Btn_2.png";
+constexpr std::string_view CommetSquare = "Comet_Shop_Square.png";
 constexpr std::string_view ForSaleMark = "Commet_Shop_Coin.png";
 
 /// The small comet that circles on the equipped skin's tile.
@@ -47,7 +48,7 @@ CometShop::Tile CometShop::addTile(int skin) {
     const std::string CommetPic = numbered("Comet_Shop_CometBall_", skin);
     const int price = Prices.at(skin - 1);
     button.add<Sprite>(CommetPic, middle + Vec2{5, 10});
-    button.add<Sprite>("Comet_Shop_Square.png", middle);
+    button.add<Sprite>(CommetSquare, middle);
     const Tile tile{
         .CommetBtn = button,
         .LockIcon = button.add<Sprite>(ForSaleMark, middle),

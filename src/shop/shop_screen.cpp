@@ -32,15 +32,22 @@ void ShopScreen::onTouchEnded() {
 
 void ShopScreen::switchTab(ShopTab tab) {
     Tap_Sound();
-    openTab_->removeFromParent();
+    std::exchange(selectedTab(), nullptr)->removeFromParent();
     WhichSelected = tab;
     openTab();
+}
+
+Node*& ShopScreen::selectedTab() {
+    if (WhichSelected == CommetsTab) {
+        return CS;
+    }
+    return WhichSelected == ItemsTab ? IS : COS;
 }
 
 void ShopScreen::openTab() {
     const auto open = [this](std::unique_ptr<Node> tab, const Sprite& button, std::string_view panel) {
         constexpr int TabDepth = 100;
-        openTab_ = &adopt(std::move(tab), TabDepth);
+        selectedTab() = &adopt(std::move(tab), TabDepth);
         TabRays.position = button.position;
         Panel.setPicture(panel);
     };

@@ -16,6 +16,7 @@ private:
     void onTouchEnded() override;
     void switchTab(ShopTab tab);
     void openTab();
+    Node*& selectedTab();
     void ReplaceBack();
 
     Sprite& Bg = addBackground(*this, "Shop_BG.png");
@@ -26,7 +27,10 @@ private:
     Sprite& CoinTab = add<Sprite>("SS_CoinBtn1.png", Vec2{610, 177});
     Sprite& TabRays = add<Sprite>("SS_Rays.png");
     CoinCounter& Counter = add<CoinCounter>();
-    Node* openTab_ = nullptr;
+    // The comet, item and coin tab's layer. Only the one that `WhichSelected` names is alive.
+    Node* CS = nullptr;
+    Node* IS = nullptr;
+    Node* COS = nullptr;
 };
 
 } // namespace game
