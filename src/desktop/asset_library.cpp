@@ -63,6 +63,15 @@ std::optional<engine::ParticleDefinition> AssetLibrary::particles(std::string_vi
     return definition;
 }
 
+void AssetLibrary::releaseUnseen() const {
+    for (const auto& [name, held] : pictures_) {
+        const auto picture = std::static_pointer_cast<const PictureImage>(held.lock());
+        if (picture && !picture->isLarge()) {
+            picture->releaseIfUnseen();
+        }
+    }
+}
+
 std::shared_ptr<Font> AssetLibrary::font(const std::string& name) {
     std::shared_ptr<Font>& font = fonts_[name];
     if (!font) {

@@ -19,6 +19,10 @@ public:
     engine::ImageHandle text(const std::string& text, const engine::TextStyle& style) override;
     std::optional<engine::ParticleDefinition> particles(std::string_view name) override;
 
+    /// For the end of each frame. Small pictures that have gone out of sight give up their textures, or a
+    /// list would hold those of every tile that was ever scrolled past. They are quick to make again.
+    void releaseUnseen() const;
+
 private:
     template <class Key>
     using ImagesInUse = std::map<Key, std::weak_ptr<const engine::Image>>;

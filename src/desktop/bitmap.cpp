@@ -11,6 +11,8 @@ namespace {
 
 using engine::Color;
 
+constexpr std::size_t SizeCount = 3;
+
 static_assert(sizeof(Color) == 4, "a Color must be laid out as SDL_PIXELFORMAT_RGBA32");
 
 Color average(const std::array<Color, 4>& pixels) {
@@ -51,22 +53,7 @@ bool isOnEdge(const Bitmap& bitmap, int x, int y) {
             isClear(x, std::max(y - 1, 0)) || isClear(x, std::min(y + 1, bitmap.height - 1)));
 }
 
-} // namespace
-
-Bitmap decodePicture(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->palette != nullptr) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        return {};
-    }
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.values.data(), bitmap.width * int{sizeof(Color)});
-    return bitmap;
-}
-
+/// Each pixel counts as much as it is opaque.
 Bitmap halved(const Bitmap& bitmap) {
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
@@ -90,6 +77,35 @@ void bleedEdges(Bitmap& bitmap) {
             }
         }
     }
+}
+
+} // namespace
+
+Bitmap decodePicture(const std::filesystem::path& file) {
+    Surface surface(IMG_Load(file.c_str()));
+    if (surface && surface->format->palette != nullptr) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        return {};
+    }
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.values.data(), bitmap.width * int{sizeof(Color)});
+    return bitmap;
+}
+
+std::vector<Bitmap> scalableSizes(Bitmap bitmap) {
+    if (bitmap.empty()) {
+        return {};
+    }
+    std::vector<Bitmap> sizes;
+    sizes.push_back(std::move(bitmap));
+    while (sizes.size() < SizeCount) {
+        sizes.push_back(halved(sizes.back()));
+    }
+    std::ranges::for_each(sizes, bleedEdges);
+    return sizes;
 }
 
 } // namespace desktop

@@ -13,11 +13,10 @@ using Bitmap = Grid<engine::Color>;
 /// Empty if the file is missing or damaged.
 Bitmap decodePicture(const std::filesystem::path& file);
 
-/// Half as wide and half as tall, rounded up. Each pixel counts as much as it is opaque.
-Bitmap halved(const Bitmap& bitmap);
-
-/// Gives the clear pixels along each edge the colour of a visible neighbour. Smooth scaling mixes the two,
-/// and the black that a clear pixel usually holds would show as a dark fringe.
-void bleedEdges(Bitmap& bitmap);
+/// The bitmap at its full size, at half and at a quarter; none of an empty one.
+///
+/// In each, the clear pixels along an edge get the colour of a visible neighbour. Smooth scaling mixes the
+/// two, and the black that a clear pixel usually holds would show as a dark fringe.
+std::vector<Bitmap> scalableSizes(Bitmap bitmap);
 
 } // namespace desktop

@@ -10,9 +10,9 @@ namespace desktop {
 using Ink = Grid<std::uint8_t>;
 
 /// Every stroke grown by `growth` pixels, or a fraction of one, to each side.
-Ink thickened(const Ink& ink, float growth);
+Ink thickened(Ink ink, float growth);
 
 /// Softened, close to a Gaussian, so that it reaches at most `reach` pixels further.
-Ink blurred(const Ink& ink, int reach);
+Ink blurred(Ink ink, int reach);
 
 } // namespace desktop

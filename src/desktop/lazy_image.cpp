@@ -8,7 +8,7 @@ namespace {
 
 /// Smooth scaling looks at two texels each way. Shrunk further than that, thin lines break up and shimmer.
 constexpr float MostTexelsPerPixel = 2.1f;
-constexpr std::size_t TextureSizes = 3;
+constexpr int MostFramesUnseen = 20;
 
 Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
     Texture texture(SDL_CreateTexture(canvas, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
@@ -20,40 +20,21 @@ Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
 
 } // namespace
 
-void LazyImage::prepare(float pixelsPerUnit) const {
+void LazyImage::prepare(SDL_Renderer* canvas, float pixelsPerUnit) const {
+    framesUnseen_ = 0;
     const float density = densityFor(pixelsPerUnit);
-    if (density_ != density) {
-        density_ = density;
-        rasters_ = std::async(wantsThread() ? std::launch::async : std::launch::deferred,
-                              &LazyImage::rasteriseAllSizes, this, density);
+    if (std::exchange(density_, density) == density) {
+        return;
     }
-}
-
-std::vector<Raster> LazyImage::rasteriseAllSizes(float density) const {
-    std::vector<Raster> sizes;
-    Raster raster = rasterise(density);
-    while (!raster.bitmap.empty()) {
-        if (!opaque) {
-            bleedEdges(raster.bitmap);
-        }
-        Raster next{sizes.size() + 1 < TextureSizes ? halved(raster.bitmap) : Bitmap{}, raster.area};
-        sizes.push_back(std::exchange(raster, std::move(next)));
-    }
-    return sizes;
-}
-
-void LazyImage::upload(SDL_Renderer* canvas) const {
+    const Raster raster = rasterise(density);
+    area_ = raster.area;
     textures_.clear();
-    for (const Raster& raster : rasters_.get()) {
-        textures_.push_back(textureOf(canvas, raster.bitmap));
-        area_ = raster.area;
+    for (const Bitmap& bitmap : raster.sizes) {
+        textures_.push_back(textureOf(canvas, bitmap));
     }
 }
 
-SDL_Texture* LazyImage::textureFor(SDL_Renderer* canvas, engine::Vec2 pixels) const {
-    if (rasters_.valid()) {
-        upload(canvas);
-    }
+SDL_Texture* LazyImage::textureFor(engine::Vec2 pixels) const {
     if (textures_.empty()) {
         return nullptr;
     }
@@ -63,6 +44,13 @@ SDL_Texture* LazyImage::textureFor(SDL_Renderer* canvas, engine::Vec2 pixels) co
         texelsPerPixel /= 2;
     }
     return textures_[halvings].get();
+}
+
+void LazyImage::releaseIfUnseen() const {
+    if (!textures_.empty() && ++framesUnseen_ > MostFramesUnseen) {
+        textures_.clear();
+        density_.reset();
+    }
 }
 
 } // namespace desktop

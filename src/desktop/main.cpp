@@ -40,7 +40,7 @@ void play() {
     plugins::OfflinePlugins plugins(purchases);
     game::GameApp app(plugins.services());
     app.launch();
-    MainLoop(window, engine.director, app).run();
+    MainLoop(window, assets, engine.director, app).run();
 
     // A last chance for whatever an earlier flush failed to save.
     profile.flush();

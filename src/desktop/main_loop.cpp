@@ -29,6 +29,7 @@ void MainLoop::playFrame() {
     }
     render(window_.canvas(), director_.draw(), window_.pixelViewport());
     SDL_RenderPresent(window_.canvas());
+    assets_.releaseUnseen();
 }
 
 void MainLoop::sleepUntilEvent() {

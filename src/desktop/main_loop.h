@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game_app.h"
+#include "desktop/asset_library.h"
 #include "desktop/frame_pacer.h"
 #include "desktop/window.h"
 #include "engine/director.h"
@@ -10,8 +11,8 @@ namespace desktop {
 
 class MainLoop {
 public:
-    MainLoop(const Window& window, engine::Director& director, game::GameApp& app)
-        : window_(window), director_(director), app_(app) {}
+    MainLoop(const Window& window, const AssetLibrary& assets, engine::Director& director, game::GameApp& app)
+        : window_(window), assets_(assets), director_(director), app_(app) {}
 
     /// Until the window is closed, or SIGTERM or SIGINT asks the program to end.
     void run();
@@ -23,6 +24,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
 
     const Window& window_;
+    const AssetLibrary& assets_;
     engine::Director& director_;
     game::GameApp& app_;
     FramePacer pacer_;

@@ -4,19 +4,24 @@
 #include "desktop/files/asset_folder.h"
 #include "desktop/lazy_image.h"
 
+#include <future>
+
 namespace desktop {
 
 class PictureImage : public LazyImage {
 public:
-    PictureImage(std::filesystem::path file, PictureInfo info)
-        : LazyImage(info.size, info.opaque), file_(std::move(file)) {}
+    /// A large picture is decoded from now on, on a thread of its own: a screen's pictures are then decoded
+    /// side by side, and mostly before the fade shows them. A small one waits until it is drawn.
+    PictureImage(std::filesystem::path file, PictureInfo info);
+
+    bool isLarge() const;
 
 private:
     float densityFor(float /*pixelsPerUnit*/) const override { return 1; }
-    Raster rasterise(float density) const override;
-    bool wantsThread() const override;
+    Raster rasterise(float /*density*/) const override;
 
     std::filesystem::path file_;
+    mutable std::future<Raster> decoded_;
 };
 
 } // namespace desktop

@@ -16,10 +16,6 @@ using engine::Vec2;
 
 constexpr Rect UnitSquare{{0, 0}, {1, 1}};
 
-const LazyImage& imageOf(const Quad& quad) {
-    return static_cast<const LazyImage&>(*quad.image);
-}
-
 SDL_BlendMode blendModeOf(const Quad& quad) {
     if (quad.additive) {
         return SDL_BLENDMODE_ADD;
@@ -60,8 +56,9 @@ void draw(SDL_Renderer* canvas, const Quad& quad, const Viewport& viewport) {
         fill(canvas, nullptr, UnitSquare, toPixels, quad.tint);
         return;
     }
-    const LazyImage& image = imageOf(quad);
-    if (SDL_Texture* texture = image.textureFor(canvas, {length(toPixels.xAxis), length(toPixels.yAxis)})) {
+    const auto& image = static_cast<const LazyImage&>(*quad.image);
+    image.prepare(canvas, viewport.pixelsPerUnit());
+    if (SDL_Texture* texture = image.textureFor({length(toPixels.xAxis), length(toPixels.yAxis)})) {
         SDL_SetTextureBlendMode(texture, blendModeOf(quad));
         fill(canvas, texture, image.area(), toPixels, quad.tint);
     }
@@ -70,12 +67,6 @@ void draw(SDL_Renderer* canvas, const Quad& quad, const Viewport& viewport) {
 } // namespace
 
 void render(SDL_Renderer* canvas, const engine::DrawList& list, const Viewport& viewport) {
-    for (const Quad& quad : list.quads()) {
-        if (quad.image != nullptr) {
-            imageOf(quad).prepare(viewport.pixelsPerUnit());
-        }
-    }
-
     SDL_RenderSetClipRect(canvas, nullptr);
     SDL_SetRenderDrawColor(canvas, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(canvas);

@@ -73,10 +73,7 @@ Raster TextImage::rasterise(float density) const {
     const float growth = style_.bold ? em * BoldGrowth : 0;
     const int reach = style_.glow ? pixels(em * GlowReach) : 0;
 
-    Ink ink = font_->draw(text_, pixels(em), pixels(growth) + reach + ClearBorder);
-    if (style_.bold) {
-        ink = thickened(ink, growth);
-    }
+    const Ink ink = thickened(font_->draw(text_, pixels(em), pixels(growth) + reach + ClearBorder), growth);
     Bitmap bitmap = painted(ink, style_.color);
     if (style_.glow) {
         layGlowBehind(bitmap, blurred(ink, reach), *style_.glow);
@@ -85,7 +82,7 @@ Raster TextImage::rasterise(float density) const {
     const Vec2 centre{0.5, 0.5};
     const Vec2 half =
         Vec2{static_cast<float>(ink.width) / size.x, static_cast<float>(ink.height) / size.y} / (2 * density);
-    return {std::move(bitmap), {centre - half, centre + half}};
+    return {scalableSizes(std::move(bitmap)), {centre - half, centre + half}};
 }
 
 } // namespace desktop

@@ -1,6 +1,6 @@
 // The real asset library and renderer, drawing into memory.
 #include "desktop/asset_library.h"
-#include "desktop/lazy_image.h"
+#include "desktop/bitmap.h"
 #include "desktop/renderer.h"
 
 #include "scratch_folder.h"
@@ -114,7 +114,7 @@ TEST_F(Drawing, FineDetailAveragesOutWhenAPictureIsShrunk) {
 TEST(Bitmap, ClearPixelsAtAnEdgeTakeItsColourAndStayClear) {
     Bitmap dot(3, 3, Clear);
     dot.at(1, 1) = Red;
-    bleedEdges(dot);
+    dot = scalableSizes(dot).front();
     EXPECT_EQ(dot.at(1, 1), Red);
     EXPECT_EQ(std::ranges::count(dot.values, Color{255, 0, 0, 0}), 8);
 }
@@ -142,6 +142,24 @@ TEST_F(Drawing, ImagesAreSharedWhileHeldAndReleasedAfterwards) {
     EXPECT_NE(gameAssets.text("7", {"arial.ttf", 30, false, Red}), text);
     EXPECT_EQ(picture.use_count(), 1);
     EXPECT_EQ(text.use_count(), 1);
+}
+
+TEST_F(Drawing, ASmallPictureIsDecodedAgainOnlyAfterItHasBeenOutOfSight) {
+    savePicture("a.png", Bitmap(2, 2, Red));
+    const ImageHandle picture = scratchAssets.picture("a.png");
+    const Quad quad{picture.get(), over(viewport.designArea())};
+    const auto playASecond = [&](std::initializer_list<Quad> quads) {
+        for (int frame = 0; frame < 60; ++frame) {
+            draw(quads);
+            scratchAssets.releaseUnseen();
+        }
+        return screen.at(150, 100);
+    };
+    playASecond({quad});
+    savePicture("a.png", Bitmap(2, 2, Blue));
+    EXPECT_EQ(playASecond({quad}), Red);
+    playASecond({});
+    EXPECT_EQ(playASecond({quad}), Blue);
 }
 
 TEST_F(Drawing, AMissingOrDamagedAssetShowsNothingAndIsLoggedOnce) {
