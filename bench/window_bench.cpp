@@ -32,6 +32,7 @@ public:
         director().tick();
         desktop::render(window_.canvas(), director().draw(), window_.pixelViewport());
         SDL_RenderPresent(window_.canvas());
+        assets_.releaseUnseen();
     }
 
     /// From an empty scene, so that no picture is loaded yet: the time to build a screen, and that of the

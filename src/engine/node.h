@@ -44,8 +44,7 @@ public:
     int tag = 0;
     std::optional<Body> body;
 
-    // The tree. Children lie in the order of their local z and then of their arrival: over their parent, or
-    // beneath it if their local z is negative.
+    // The tree. Children lie over their parent, in the order of their local z and then of their arrival.
 
     template <std::derived_from<Node> Child>
     Child& adopt(std::unique_ptr<Child> child, int localZ = 0) {

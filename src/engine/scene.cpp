@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -57,19 +58,21 @@ const std::vector<Scene::Placed>& Scene::backToFront() {
     return placed_;
 }
 
+const std::vector<Scene::Placed>& Scene::frontToBack() {
+    backToFront();
+    std::reverse(placed_.begin(), placed_.end());
+    return placed_;
+}
+
 void Scene::place(Node& node, const Transform& parentToWindow, const std::optional<Rect>& clip) {
     if (!node.visible) {
         return;
     }
     const Transform toWindow = parentToWindow * node.toParent();
-    const std::optional<Rect> childClip = node.clipsChildren() ? toWindow.bounds(node.size) : clip;
-    auto child = node.children_.begin();
-    for (; child != node.children_.end() && (*child)->localZ_ < 0; ++child) {
-        place(**child, toWindow, childClip);
-    }
     placed_.push_back({&node, placed_.size(), toWindow, clip});
-    for (; child != node.children_.end(); ++child) {
-        place(**child, toWindow, childClip);
+    const std::optional<Rect> childClip = node.clipsChildren() ? toWindow.bounds(node.size) : clip;
+    for (const auto& child : node.children_) {
+        place(*child, toWindow, childClip);
     }
 }
 
@@ -82,14 +85,13 @@ void Scene::draw(DrawList& list) {
 
 void Scene::touchBegan(Vec2 point, const Gate& open) {
     cancelTouch();
-    const std::vector<Placed>& nodes = backToFront();
-    for (auto placed = nodes.rbegin(); placed != nodes.rend() && open(); ++placed) {
-        if (placed->node->isRemoved() || (placed->clip && !placed->clip->contains(point))) {
+    for (const Placed& placed : frontToBack()) {
+        if (!open() || placed.node->isRemoved() || (placed.clip && !placed.clip->contains(point))) {
             continue;
         }
-        const TouchClaim claim = placed->node->touchBegan(point);
+        const TouchClaim claim = placed.node->touchBegan(point);
         if (claim != TouchClaim::Ignore) {
-            touchHolders_.push_back(placed->node);
+            touchHolders_.push_back(placed.node);
         }
         if (claim == TouchClaim::Swallow) {
             return;
@@ -122,19 +124,17 @@ void Scene::cancelTouch() {
 }
 
 void Scene::wheelTurned(Vec2 point, float notches) {
-    const std::vector<Placed>& nodes = backToFront();
-    for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
-        if (placed->node->wheelTurned(point, notches)) {
+    for (const Placed& placed : frontToBack()) {
+        if (placed.node->wheelTurned(point, notches)) {
             return;
         }
     }
 }
 
 void Scene::keyReleased(int keyCode, const Gate& open) {
-    const std::vector<Placed>& nodes = backToFront();
-    for (auto placed = nodes.rbegin(); placed != nodes.rend() && open(); ++placed) {
-        if (!placed->node->isRemoved()) {
-            placed->node->keyReleased(keyCode);
+    for (const Placed& placed : frontToBack()) {
+        if (open() && !placed.node->isRemoved()) {
+            placed.node->keyReleased(keyCode);
         }
     }
 }

@@ -46,6 +46,7 @@ private:
     void runTimers();
     /// The visible nodes, in the order in which they are drawn.
     const std::vector<Placed>& backToFront();
+    const std::vector<Placed>& frontToBack();
     void place(Node& node, const Transform& parentToWindow, const std::optional<Rect>& clip);
     static void destroyRemovedChildren(Node& node);
 

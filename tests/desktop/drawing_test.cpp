@@ -183,13 +183,15 @@ TEST_F(Drawing, AMissingOrDamagedAssetShowsNothingAndIsLoggedOnce) {
     }
 }
 
-TEST_F(Drawing, EveryParticleFileLoadsWithItsPicture) {
+TEST_F(Drawing, EveryPictureDecodesAndEveryParticleFileLoadsWithItsOwn) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(VORLUNE_ASSET_DIR)) {
         if (entry.path().extension() == ".plist") {
             const auto definition = gameAssets.particles(entry.path().filename().string());
             EXPECT_TRUE(definition && gameAssets.picture(definition->picture)) << entry;
             ++files;
+        } else if (entry.path().extension() == ".png") {
+            EXPECT_FALSE(decodePicture(entry.path()).empty()) << entry;
         }
     }
     EXPECT_GT(files, 0);

@@ -2,6 +2,7 @@
 #include "reward_seeker.h"
 
 #include "app/run_state.h"
+#include "shop/spin_popup.h"
 
 namespace rewards {
 namespace {
@@ -175,6 +176,13 @@ TEST(PrizeWheel, APressThatOutlastsTheRewardStartsNoSecondVideo) {
         player.wait(1);
     }
     EXPECT_EQ(player.coins(), 500);
+}
+
+TEST(PrizeWheel, HasPicturesEvenForThePrizeThatItNeverStopsOn) {
+    const support::Player player;
+    const game::SpinPopup popup({game::Prize::GhostPrize});
+    EXPECT_GT(popup.PrizePic.size.x, 0);
+    EXPECT_GT(popup.DoubleBtn.size.x, 0);
 }
 
 } // namespace

@@ -145,7 +145,13 @@ private:
 
     void pass(int ticks) {
         for (; ticks > 0; --ticks, ++ticksPlayed_) {
+            const std::size_t soundsBefore = audio.played.size();
             tick();
+            // A crash is only reported while input is on, even if that was for no more than a moment of this
+            // tick.
+            if (audio.played.size() > soundsBefore && audio.played.back() == "blast.mp3") {
+                ticksWithoutInput_ = 0;
+            }
             ASSERT_NE(director().runningScene(), nullptr);
             if (director().dialog() == nullptr) {
                 ticksWithoutInput_ = director().acceptsInput() ? 0 : ticksWithoutInput_ + 1;
