@@ -5,6 +5,8 @@
 
 namespace game {
 
+Pause_Screen::Pause_Screen() = default;
+
 void Pause_Screen::Resume_Action() {
     closeBy(ResumeItem);
 }

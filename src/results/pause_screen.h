@@ -7,6 +7,9 @@
 namespace game {
 
 class Pause_Screen : public Screen {
+public:
+    Pause_Screen();
+
 private:
     void Resume_Action();
     void CloseAction();
