@@ -79,6 +79,18 @@ void bleedEdges(Bitmap& bitmap) {
     }
 }
 
+bool isOneColor(const SDL_Surface& surface) {
+    const auto* first = static_cast<const std::uint8_t*>(surface.pixels);
+    const std::ptrdiff_t pixelBytes = surface.format->BytesPerPixel;
+    const std::uint8_t* firstEnd = first + surface.w * pixelBytes;
+    for (std::ptrdiff_t row = 1; row < surface.h; ++row) {
+        if (!std::equal(first, firstEnd, first + row * surface.pitch)) {
+            return false;
+        }
+    }
+    return std::equal(first + pixelBytes, firstEnd, first);
+}
+
 } // namespace
 
 Bitmap decodePicture(const std::filesystem::path& file) {
@@ -89,8 +101,8 @@ Bitmap decodePicture(const std::filesystem::path& file) {
     if (!surface) {
         return {};
     }
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+    Bitmap bitmap = isOneColor(*surface) ? Bitmap(1, 1) : Bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.values.data(), bitmap.width * int{sizeof(Color)});
     return bitmap;
 }

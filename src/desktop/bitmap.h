@@ -10,7 +10,8 @@ namespace desktop {
 
 using Bitmap = Grid<engine::Color>;
 
-/// Empty if the file is missing or damaged.
+/// Empty if the file is missing or damaged. A picture of one colour, as the window-sized dims are, yields a
+/// single pixel, which looks the same when stretched.
 Bitmap decodePicture(const std::filesystem::path& file);
 
 /// The bitmap at its full size, at half and at a quarter; none of an empty one.

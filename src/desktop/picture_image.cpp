@@ -2,25 +2,16 @@
 
 #include "desktop/files/report.h"
 
-#include <algorithm>
-
 namespace desktop {
 namespace {
 
 /// About a millisecond's decoding.
 constexpr float PixelsOfALargePicture = 60'000;
 
-bool isOneColor(const Bitmap& bitmap) {
-    return std::ranges::adjacent_find(bitmap.values, std::not_equal_to{}) == bitmap.values.end();
-}
-
 Raster decode(const std::filesystem::path& file) {
     Bitmap bitmap = decodePicture(file);
     if (bitmap.empty()) {
         reportBadAsset(file);
-    } else if (isOneColor(bitmap)) {
-        // The dims are as large as the window, and one pixel stretched over it looks the same.
-        bitmap = Bitmap(1, 1, bitmap.at(0, 0));
     }
     return {scalableSizes(std::move(bitmap))};
 }

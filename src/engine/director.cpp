@@ -15,13 +15,22 @@ void Director::tick() {
     if (Scene* scene = frontScene()) {
         scene->tick([this] { return inputEnabled_; });
     }
-    if (fade_ && dialogs_.empty()) {
-        fade_->elapsed += Tick;
-        if (fade_->elapsed >= fade_->duration) {
-            fade_.reset();
-        }
-    }
+    advanceFade();
     applyChanges();
+}
+
+void Director::advanceFade() {
+    if (!fade_ || !dialogs_.empty()) {
+        return;
+    }
+    fade_->elapsed += Tick;
+    if (fade_->elapsed >= fade_->duration) {
+        fade_.reset();
+    } else if (2 * fade_->elapsed >= fade_->duration) {
+        // Its pictures go before those of the new scene are first drawn.
+        fade_->from = nullptr;
+        fade_->replaced.reset();
+    }
 }
 
 const DrawList& Director::draw() {
@@ -43,7 +52,7 @@ void Director::drawScenes() {
     }
     const float progress =
         static_cast<float>(fade_->elapsed.count()) / static_cast<float>(fade_->duration.count());
-    (progress < 0.5f ? fade_->from : runningScene())->draw(drawList_);
+    (fade_->from != nullptr ? fade_->from : runningScene())->draw(drawList_);
     const float darkness = 1 - std::abs(2 * progress - 1);
     drawList_.add({.placement = {{windowSize_.x, 0}, {0, windowSize_.y}},
                    .tint = {0, 0, 0, static_cast<std::uint8_t>(255 * darkness)}});

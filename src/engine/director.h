@@ -76,7 +76,7 @@ private:
     };
 
     struct Fade {
-        Scene* from;
+        Scene* from;       ///< Null in the second half, when it is no longer seen.
         ScenePtr replaced; ///< Owns `from` if it is no longer on the stack.
         Time duration;
         Time elapsed{};
@@ -94,6 +94,7 @@ private:
     void applyChanges();
     void apply(Change& change);
     void changeScene(Change& change);
+    void advanceFade();
     void drawScenes();
 
     Vec2 windowSize_;
