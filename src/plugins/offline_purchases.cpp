@@ -27,7 +27,7 @@ class PurchaseCard final : public Card {
 public:
     PurchaseCard(std::string_view title, OnClosed onClosed)
         : Card("Offline_Purchase.png", std::move(onClosed)) {
-        constexpr float TitleMargin = 40;
+        constexpr float TitleMargin = 64;
         const float middle = face().size.x / 2;
         face()
             .add<Label>(std::string(title), TextStyle{.font = "arial.ttf", .size = 40}, Vec2{middle, 275})

@@ -4,6 +4,8 @@
 #include "app/profile.h"
 #include "app/run_state.h"
 
+#include <algorithm>
+
 namespace game {
 
 LevelScreen::LevelScreen() {
@@ -55,6 +57,9 @@ Button& LevelScreen::addLevelButton(int level) {
     auto& LevelNumLbl =
         LevelBtn.add<Label>(std::to_string(level), bold(PlainFont, 40), LevelBtn.size - Vec2{135, 170});
     LevelNumLbl.visible = isOpen;
+    // Two digits would reach the tile's rim.
+    constexpr float RimMargin = 12;
+    LevelNumLbl.position.x = std::max(LevelNumLbl.position.x, RimMargin + LevelNumLbl.size.x / 2);
     return LevelBtn;
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::array<int, SkinCount> Prices{0, 1000, 1500, 2000, 2500, 3000, 4500, 5000, 5500, 6000};
 
+/// The room beside the coin on a tile.
+constexpr float PriceWidth = 66;
+
 constexpr std::string_view TilePicture = "Comet_Shop_Btn_1.png";
 constexpr std::string_view EquippedTilePicture = "Comet_Shop_Btn_2.png";
 constexpr std::string_view CommetSquare = "Comet_Shop_Square.png";
@@ -58,6 +61,7 @@ CometShop::Tile CometShop::addTile(int skin) {
         .SelectBall = addSelectBall(button, CommetPic),
     };
     tile.PriceLbl.tag = price;
+    tile.PriceLbl.shrinkToFit(PriceWidth);
     return tile;
 }
 

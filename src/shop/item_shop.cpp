@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+/// The room beside the coin on a button.
+constexpr float PriceWidth = 62;
+
 /// Either one item for coins or a product of the store.
 struct Offer {
     const ProfileNumber* item = nullptr;
@@ -44,7 +47,8 @@ Button& ItemShop::addButton(int number) {
     ItemBtn.tag = number;
     ItemBtn.onClick = [this, &ItemBtn] { onButtonClick(ItemBtn); };
     if (const Offer& offer = Offers.at(number - 1); offer.item != nullptr) {
-        ItemBtn.add<Label>(std::to_string(offer.price), regular(PlainFont, 30), ItemBtn.size - Vec2{45, 85});
+        ItemBtn.add<Label>(std::to_string(offer.price), regular(PlainFont, 30), ItemBtn.size - Vec2{45, 85})
+            .shrinkToFit(PriceWidth);
     }
     return ItemBtn;
 }

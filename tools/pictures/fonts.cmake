@@ -1,7 +1,12 @@
-# Fills the game's three font names with open fonts from the system, each with its licence beside it.
+# Fills the game's three font names with one open font from the system, and puts its licence beside them.
+
+find_file(VORLUNE_TEXT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand)
+find_file(VORLUNE_TEXT_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-quicksand NO_DEFAULT_PATH)
+if(NOT VORLUNE_TEXT_FONT OR NOT VORLUNE_TEXT_FONT_LICENCE)
+    message(FATAL_ERROR "Quicksand-Bold.ttf or its licence was not found: install the package fonts-quicksand.")
+endif()
 
 set(font_files)
-
 function(vorlune_copy_font_file source name)
     set(copy ${VORLUNE_ASSET_DIR}/${name})
     add_custom_command(
@@ -13,23 +18,9 @@ function(vorlune_copy_font_file source name)
     set(font_files ${font_files} ${copy} PARENT_SCOPE)
 endfunction()
 
-# vorlune_font(<variable> <family> <file> <name>...)
-# Finds `file` of the package fonts-<family>, keeps its path in `variable` and copies it under each name.
-function(vorlune_font variable family file)
-    find_file(${variable} ${file} PATHS /usr/share/fonts PATH_SUFFIXES truetype/${family} opentype/${family})
-    find_file(${variable}_LICENCE copyright PATHS /usr/share/doc/fonts-${family} NO_DEFAULT_PATH)
-    if(NOT ${variable} OR NOT ${variable}_LICENCE)
-        message(FATAL_ERROR "${file} or its licence was not found: install the package fonts-${family}.")
-    endif()
-    foreach(name IN LISTS ARGN)
-        vorlune_copy_font_file(${${variable}} ${name})
-    endforeach()
-    vorlune_copy_font_file(${${variable}_LICENCE} licences/${family}.txt)
-    set(font_files ${font_files} PARENT_SCOPE)
-endfunction()
-
-vorlune_font(VORLUNE_TEXT_FONT quicksand Quicksand-Bold.ttf seguihis.ttf monbaiti.ttf)
-# Tile numbers and prices stand close to an edge, so they take a narrower face with the same round ends.
-vorlune_font(VORLUNE_FIGURE_FONT dosis Dosis-Bold.otf arial.ttf)
+foreach(name seguihis.ttf monbaiti.ttf arial.ttf)
+    vorlune_copy_font_file(${VORLUNE_TEXT_FONT} ${name})
+endforeach()
+vorlune_copy_font_file(${VORLUNE_TEXT_FONT_LICENCE} licences/quicksand.txt)
 
 add_custom_target(fonts DEPENDS ${font_files})
