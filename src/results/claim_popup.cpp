@@ -7,7 +7,10 @@ namespace game {
 
 Claim_Popup::Claim_Popup() {
     constexpr float OverTheWinOverlay = 100;
+    constexpr float OverThePanel = 101;
     raiseAll(*this, OverTheWinOverlay);
+    raiseAll(ButtonMenu, OverThePanel);
+    ClaimBtnPic.globalZ = OverThePanel;
 }
 
 void Claim_Popup::ReplaceClick() {
