@@ -134,8 +134,23 @@ private:
 
 } // namespace
 
+/// Where a move began, how far something else has shifted its node since, and where it last put the node.
+struct MoveTrack {
+    Vec2 from;
+    Vec2 shift;
+    Vec2 last;
+};
+
 ActionPtr moveTo(float seconds, Vec2 position, Ease ease) {
-    return changeTo(&Node::position, seconds, position, ease);
+    // A node that something else moves in the meantime (a finger) goes on from there: the shift is kept for
+    // the rest of the leg, and the next leg sets out from wherever the node then is. Without a shift the
+    // path is exactly that of a plain blend, so that nothing drifts over the hours.
+    return timed(
+        seconds, [](const Node& node) { return MoveTrack{.from = node.position, .last = node.position}; },
+        [=](Node& node, MoveTrack& track, float progress) {
+            track.shift = track.shift + (node.position - track.last);
+            node.position = track.last = mix(track.from, position, eased(ease, progress)) + track.shift;
+        });
 }
 
 ActionPtr scaleTo(float seconds, Vec2 scale) {

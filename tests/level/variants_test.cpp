@@ -113,6 +113,15 @@ TEST(Variants, AFingerDragsTheThirdCometWhichThenStartsFromThere) {
     player.runFor(1);
     EXPECT_THAT(player.bodiesRunning(), ElementsAre(3));
     EXPECT_LT(length(player.centreOf(3) - Drop), 20);
+
+    // In flight it follows the finger too, and its motion goes on from wherever the finger leaves it.
+    constexpr Vec2 SecondDrop{200, 700};
+    player.runFor(30);
+    const Vec2 shieldButton = player.placeOf(Shield).value_or(engine::Rect{}).centre();
+    player.drag(shieldButton, player.layer().toWindow()(SecondDrop));
+    EXPECT_LT(length(player.centreOf(3) - SecondDrop), 20);
+    player.runFor(5);
+    EXPECT_LT(length(player.centreOf(3) - SecondDrop), 60);
 }
 
 void winBySkipping(LevelPlayer& player, int cometsFirst) {
