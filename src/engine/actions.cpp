@@ -132,14 +132,14 @@ private:
     std::uint64_t done_ = 0;
 };
 
-} // namespace
-
 /// Where a move began, how far something else has shifted its node since, and where it last put the node.
 struct MoveTrack {
     Vec2 from;
     Vec2 shift;
     Vec2 last;
 };
+
+} // namespace
 
 ActionPtr moveTo(float seconds, Vec2 position, Ease ease) {
     // A node that something else moves in the meantime (a finger) goes on from there: the shift is kept for
