@@ -1,8 +1,34 @@
 // The dots and the arrow that show the launch order.
+#include "level/level_play.h"
 #include "level_player.h"
+
+#include <array>
 
 namespace level_test {
 namespace {
+
+using engine::Rect;
+
+bool isOfDotRow(std::string_view picture) {
+    return picture.starts_with("PA_Balll_") || picture == "LevelDot.png" || picture == "PA_Arrow.png";
+}
+
+struct Placed {
+    std::string picture;
+    Rect box;
+};
+
+/// Where the sprites whose pictures pass `isWanted` are drawn, in the order of the tree.
+template <class Filter>
+std::vector<Placed> placesOf(const LevelPlayer& player, Filter isWanted) {
+    std::vector<Placed> places;
+    for (const auto* sprite : player.findAll<engine::Sprite>()) {
+        if (isWanted(sprite->picture())) {
+            places.push_back({sprite->picture(), sprite->toWindow().bounds(sprite->size)});
+        }
+    }
+    return places;
+}
 
 TEST(DotRow, FollowsLaunchesAndSkips) {
     LevelPlayer player(3);
@@ -47,6 +73,50 @@ TEST(DotRow, LiesOnTheBarWhateverItsLength) {
         };
         EXPECT_THAT(inLayer("PA_Arrow.png"), IsAt(row.arrow)) << row.level;
         EXPECT_THAT(inLayer("LevelDot.png"), IsAt(row.lastDot)) << row.level;
+    }
+}
+
+TEST(DotRow, NoButtonReachesOverADotOrTheArrowInAnyLevel) {
+    constexpr std::array Buttons{PauseButton, Shield, Ghost, CometSkip, LevelSkip};
+    const auto isButton = [&](std::string_view picture) { return std::ranges::count(Buttons, picture) > 0; };
+    for (const game::LevelLayout& layout : game::allLevels()) {
+        LevelPlayer player(layout, {{"SkipCommetCNT", 8}});
+        player.runTo(InputOn);
+        // The dots change their pictures, and the arrow its place, with each comet that goes.
+        const int waits = std::min(layout.CommetCount, layout.DotCount);
+        for (int launched = 0; launched < waits; ++launched) {
+            const std::vector<Placed> buttons = placesOf(player, isButton);
+            const std::vector<Placed> row = placesOf(player, isOfDotRow);
+            ASSERT_EQ(buttons.size(), Buttons.size());
+            ASSERT_EQ(std::ssize(row), layout.DotCount + 1);
+            for (const auto& [button, box] : buttons) {
+                for (const auto& [mark, place] : row) {
+                    EXPECT_FALSE(place.overlaps(box))
+                        << button << " over " << mark << " in level " << layout.LevelNumber << ", " << launched
+                        << " gone";
+                }
+            }
+            player.tap(CometSkip);
+            player.runFor(2);
+        }
+    }
+}
+
+TEST(DotRow, ATapOnADotLaunchesTheWaitingCometAndSpendsNothing) {
+    LevelPlayer player(3);
+    player.runTo(InputOn);
+    const std::vector<Placed> dots =
+        placesOf(player, [](std::string_view picture) { return picture != "PA_Arrow.png" && isOfDotRow(picture); });
+    ASSERT_EQ(dots.size(), 3U);
+    // Last dot first: it lies deepest under the buttons.
+    for (int number = 1; number <= 3; ++number) {
+        player.tapAt(dots.at(3 - number).box.centre());
+        player.runFor(2);
+        EXPECT_THAT(player.trailsOf(number), ElementsAre("particle_texture_1.plist")) << number;
+    }
+    EXPECT_TRUE(player.isOn<game::LevelPlay>());
+    for (const char* key : {"ShadowBallCNT", "GhostCommetCNT", "SkipCommetCNT", "SkipLevelCNT"}) {
+        EXPECT_EQ(player.stored(key), 5) << key;
     }
 }
 
