@@ -9,6 +9,7 @@ void Director::tick() {
     if (!animating_) {
         return;
     }
+    ++ticks_;
     for (const auto& task : std::exchange(posted_, {})) {
         task();
     }
@@ -66,9 +67,15 @@ Scene::Gate Director::inputGate() const {
     return [this] { return acceptsInput(); };
 }
 
+bool Director::isSecondClickAfterAChange(Vec2 point) const {
+    return lastPress_ && lastPress_->sceneChangedSince && ticks_ - lastPress_->tick < DoubleClickTicks &&
+           length(point - lastPress_->point) <= DoubleClickReach;
+}
+
 void Director::touchBegan(Vec2 point) {
     cancelTouch();
-    if (acceptsInput()) {
+    if (acceptsPressAt(point)) {
+        lastPress_ = Press{point, ticks_};
         touch_ = Touch{point};
         frontScene()->touchBegan(point, inputGate());
         applyChanges();
@@ -156,6 +163,9 @@ void Director::applyChanges() {
     for (Change& change : std::exchange(changes_, {})) {
         cancelTouch();
         apply(change);
+        if (lastPress_) {
+            lastPress_->sceneChangedSince = true;
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include "engine/draw_list.h"
 #include "engine/scene.h"
+#include "engine/ticks.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -15,6 +17,11 @@ class Director {
 public:
     /// A touch that stays within this distance of where it began is a tap on that spot.
     static constexpr float TouchSlop = 10;
+    /// Two presses at most this far apart in place, and less than `DoubleClickTicks` in time, are a double
+    /// click. When the scene changes between them, the second was meant for the scene that the first left:
+    /// it reaches no scene at all, instead of acting on what the change has uncovered.
+    static constexpr float DoubleClickReach = 20;
+    static constexpr int DoubleClickTicks = TicksPerSecond / 2;
 
     // For the host. Points are in the design area, which is stretched over the whole view.
 
@@ -53,6 +60,8 @@ public:
     void lockUntilSceneChanges() { locked_ = true; }
     /// Whether a touch or a key would now reach a scene or a dialog.
     bool acceptsInput() const;
+    /// The same for a press at `point`, which may be the second half of a double click.
+    bool acceptsPressAt(Vec2 point) const { return acceptsInput() && !isSecondClickAfterAChange(point); }
 
     // For plug-ins.
 
@@ -87,9 +96,16 @@ private:
         bool moved = false;
     };
 
+    struct Press {
+        Vec2 point;
+        std::int64_t tick;
+        bool sceneChangedSince = false;
+    };
+
     /// The scene that gets ticks and input.
     Scene* frontScene() const { return dialogs_.empty() ? runningScene() : dialog(); }
     Scene::Gate inputGate() const;
+    bool isSecondClickAfterAChange(Vec2 point) const;
     void cancelTouch();
     void applyChanges();
     void apply(Change& change);
@@ -103,6 +119,8 @@ private:
     bool inputEnabled_ = true;
     bool locked_ = false;
     std::optional<Touch> touch_;
+    std::int64_t ticks_ = 0;
+    std::optional<Press> lastPress_;
 
     std::vector<ScenePtr> scenes_;
     std::optional<Fade> fade_;

@@ -79,5 +79,55 @@ TEST_F(Scenes, ATouchDoesNotCarryOverToAnotherSceneAndALockEndsWithItsScene) {
     EXPECT_THAT(news(), ElementsAre("old began", "new key"));
 }
 
+TEST_F(Scenes, TheSecondClickOfADoubleClickThatChangedTheSceneReachesNoScene) {
+    const auto witness = [this](const std::string& name) {
+        return std::make_unique<Scene>(std::make_unique<Witness>(diary, name));
+    };
+    // Each case shows "a", then brings "b" to the front.
+    struct Case {
+        std::string_view name;
+        std::function<void()> setUp;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"replace", [&] { director().runScene(witness("a")); },
+         [&] { director().replaceScene(witness("b"), 0.5f); }},
+        {"push", [&] { director().runScene(witness("a")); }, [&] { director().pushScene(witness("b")); }},
+        {"pop",
+         [&] {
+             director().runScene(witness("b"));
+             during([&] { director().pushScene(witness("a")); });
+         },
+         [] { director().popScene(); }},
+        {"dialog", [&] { director().runScene(witness("a")); }, [&] { director().showDialog(witness("b")); }},
+        {"dialog closed",
+         [&] {
+             director().runScene(witness("b"));
+             during([&] { director().showDialog(witness("a")); });
+         },
+         [] { director().closeDialog(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.setUp();
+        wait(1);
+        tapAt({100, 100});
+        tick();
+        tapAt({100, 100});
+        EXPECT_THAT(news(), ElementsAre("a began", "a ended", "a began", "a ended"))
+            << "quick taps on one scene";
+
+        each.change();
+        wait(0.4f);
+        tapAt({105, 95});
+        EXPECT_THAT(news(), IsEmpty());
+        wait(0.2f);
+        tapAt({100, 100});
+        EXPECT_THAT(news(), ElementsAre("b began", "b ended")) << "a click after the first has gone";
+        director().closeDialog();
+        tick();
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -91,9 +91,8 @@ TEST(DotRow, NoButtonReachesOverADotOrTheArrowInAnyLevel) {
             ASSERT_EQ(std::ssize(row), layout.DotCount + 1);
             for (const auto& [button, box] : buttons) {
                 for (const auto& [mark, place] : row) {
-                    EXPECT_FALSE(place.overlaps(box))
-                        << button << " over " << mark << " in level " << layout.LevelNumber << ", " << launched
-                        << " gone";
+                    EXPECT_FALSE(place.overlaps(box)) << button << " over " << mark << " in level "
+                                                      << layout.LevelNumber << ", " << launched << " gone";
                 }
             }
             player.tap(CometSkip);
@@ -105,10 +104,10 @@ TEST(DotRow, NoButtonReachesOverADotOrTheArrowInAnyLevel) {
 TEST(DotRow, ATapOnADotLaunchesTheWaitingCometAndSpendsNothing) {
     LevelPlayer player(3);
     player.runTo(InputOn);
-    const std::vector<Placed> dots =
-        placesOf(player, [](std::string_view picture) { return picture != "PA_Arrow.png" && isOfDotRow(picture); });
+    const std::vector<Placed> dots = placesOf(
+        player, [](std::string_view picture) { return picture != "PA_Arrow.png" && isOfDotRow(picture); });
     ASSERT_EQ(dots.size(), 3U);
-    // Last dot first: it lies deepest under the buttons.
+    // Dot 3 first, the one nearest the ghost button.
     for (int number = 1; number <= 3; ++number) {
         player.tapAt(dots.at(3 - number).box.centre());
         player.runFor(2);

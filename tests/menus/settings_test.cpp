@@ -2,6 +2,7 @@
 #include "app/navigation.h"
 #include "app/store_links.h"
 #include "screens/main_screen.h"
+#include "screens/setting_screen.h"
 #include "support/player.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST(Settings, BackReturnsToTheSceneAsItWasLeft) {
     EXPECT_EQ(player.waitUntilOn<game::MainScreen>(), 12);
     EXPECT_EQ(&player.layer(), menu);
     EXPECT_TRUE(player.sees("MS_Play.png")) << "a new menu's button would still be out of sight";
+}
+
+TEST(Settings, TheSecondClickOfADoubleClickOnBackFallsOnNothing) {
+    // The main menu's Settings button lies under Back. A later click, or one far from the first, counts.
+    struct Case {
+        int ticksApart;
+        std::string_view secondOn;
+        std::string_view shownAtLast;
+    };
+    for (const auto& [ticksApart, secondOn, shownAtLast] : {
+             Case{15, "SS_Back.png", "MS_Play.png"},
+             Case{29, "SS_Back.png", "MS_Play.png"},
+             Case{31, "SS_Back.png", "SS_Popup.png"},
+             Case{15, "MS_Play.png", "LS_BG.png"},
+         }) {
+        SCOPED_TRACE(testing::Message() << secondOn << ", " << ticksApart << " ticks apart");
+        Player player;
+        player.goToMainMenu();
+        const engine::Vec2 play = player.placeOf("MS_Play.png").value().centre();
+        player.goToSettings();
+        const engine::Vec2 back = player.placeOf("SS_Back.png").value().centre();
+        player.tapAt(back);
+        player.tick(ticksApart);
+        player.tapAt(secondOn == "SS_Back.png" ? back : play);
+        player.wait(2);
+        EXPECT_TRUE(player.sees(shownAtLast));
+        EXPECT_EQ(player.isOn<game::SettingScreen>(), shownAtLast == "SS_Popup.png");
+    }
 }
 
 TEST(Settings, MusicSwitchedOffStaysOffThroughALevel) {

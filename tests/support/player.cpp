@@ -76,6 +76,8 @@ void Player::tap(std::string_view name) {
 void Player::tapWhenReady(std::string_view name) {
     waitFor(name);
     waitForInput();
+    waitUntil([&] { return director().acceptsPressAt(placeOf(name).value_or(engine::Rect{}).centre()); },
+              "the end of a double click");
     tap(name);
 }
 

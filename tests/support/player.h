@@ -32,7 +32,7 @@ public:
 
     /// Taps the middle of a thing that is drawn; throws if it is not.
     void tap(std::string_view name);
-    /// Waits until `name` is drawn and input is on, for at most ten seconds, and taps it.
+    /// Waits until `name` is drawn and a press on it would count, for at most ten seconds, and taps it.
     void tapWhenReady(std::string_view name);
     /// Moves the finger over `ticks` ticks, and lets go.
     void drag(engine::Vec2 from, engine::Vec2 to, int ticks = 10);
