@@ -25,9 +25,14 @@ void CommetSprite::place(Vec2 start) {
     rotation = Spec.InitialRotation.value_or(rotation);
     Glow.rotation = Spec.GlowRotation;
     setClass(*this, CollisionClass::Plain);
+    // An item that it flew with is spent, and its trail goes with it.
+    if (Trail != nullptr && Trail->file() == ItemTrail) {
+        dropTrail();
+    }
 }
 
 void CommetSprite::launch(bool withItemTrail) {
+    dropTrail();
     Trail = &addTrail(*this, withItemTrail ? std::string(ItemTrail) : skinTrail());
     Glow.position = ParkingPoint;
     run(std::visit([](const auto& motion) { return endless(motion); }, Spec.Motion));
@@ -61,6 +66,15 @@ void CommetSprite::retire(float glowZ) {
     Glow.globalZ = glowZ;
     if (Trail != nullptr) {
         Trail->globalZ = AboveOverlayZ;
+    }
+}
+
+/// Its particles fade where they are.
+void CommetSprite::dropTrail() {
+    if (Trail != nullptr) {
+        Trail->stop();
+        Trail->removeWhenFinished();
+        Trail = nullptr;
     }
 }
 

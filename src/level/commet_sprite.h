@@ -15,17 +15,20 @@ public:
 
     /// Has it wait at `start` as a plain comet. A glow that a launch took away stays away.
     void place(Vec2 start);
+    /// In place of any trail of an earlier launch.
     void launch(bool withItemTrail);
     void shield();
     void makeGhost();
     /// Takes it out of play without a launch.
     void park();
-    /// Only the latest launch's trail; a comet never launched has none.
+    /// A comet never launched has no trail.
     void stopTrail();
     /// Ends its contacts and lifts it over the result overlay's background, where it flies on.
     void retire(float glowZ);
 
 private:
+    void dropTrail();
+
     Sprite& Glow = add<Sprite>("Ball_Glow.png", size / 2);
     ParticleEmitter* Trail = nullptr;
 };

@@ -137,14 +137,29 @@ TEST(ShieldReset, PutsTheShieldedCometBackAsAPlainOne) {
     player.runToCrash();
     EXPECT_THAT(player.centreOf(2), IsAt(Vec2{551, 660}));
     EXPECT_THAT(player.bodiesRunning(), ElementsAre(1));
+    EXPECT_THAT(player.trailsOf(2), IsEmpty()) << "the spent shield's trail goes";
     EXPECT_EQ(player.dots(), "x*");
     EXPECT_EQ(player.arrow(), 2);
 
     // One lap of the first comet later, the two meet as before.
     player.launchAt(61 + 240);
-    EXPECT_THAT(player.trailsOf(2), ElementsAre("particle_texture (8).plist", "particle_texture_1.plist"));
+    EXPECT_THAT(player.trailsOf(2), ElementsAre("particle_texture_1.plist"));
+    EXPECT_EQ(player.runToCrash(), Meeting + 240);
+    EXPECT_THAT(player.trailsOf(2), IsEmpty());
     EXPECT_EQ(player.runToOutcome(), Meeting + 240 + CrashPause);
     EXPECT_EQ(player.outcome(), Outcome::Lost);
+}
+
+TEST(ShieldReset, TheCometLaunchedAgainTakesOnlyItsNewTrailOverTheWinOverlay) {
+    LevelPlayer player(1);
+    player.launchAt(64);
+    player.launchAt(65, Shield);
+    player.runToCrash();
+    player.launchAt(85 + 240);
+    player.runToOutcome();
+    ASSERT_EQ(player.outcome(), Outcome::Won);
+    EXPECT_THAT(player.trailsOf(2), ElementsAre("particle_texture_1.plist"));
+    EXPECT_TRUE(player.seesOver("Particle_Mist.png", WinOverlay));
 }
 
 TEST(ShieldReset, AnEarlierCometKeepsItsShieldAndFliesOn) {
