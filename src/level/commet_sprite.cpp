@@ -1,12 +1,12 @@
 #include "level/commet_sprite.h"
 
 #include "app/skin.h"
-#include "level/collision_class.h"
 #include "level/motions.h"
 
 namespace game {
 namespace {
 
+constexpr std::string_view PlainGlow = "Ball_Glow.png";
 constexpr std::string_view ItemGlow = "Shadowimage.png";
 constexpr std::string_view ItemTrail = "particle_texture (8).plist";
 
@@ -24,29 +24,28 @@ void CommetSprite::place(Vec2 start) {
     position = start;
     rotation = Spec.InitialRotation.value_or(rotation);
     Glow.rotation = Spec.GlowRotation;
-    setClass(*this, CollisionClass::Plain);
     // An item that it flew with is spent, and its trail goes with it.
     if (Trail != nullptr && Trail->file() == ItemTrail) {
         dropTrail();
     }
+    carry(ArmedAs);
 }
 
-void CommetSprite::launch(bool withItemTrail) {
+void CommetSprite::launch() {
     dropTrail();
-    Trail = &addTrail(*this, withItemTrail ? std::string(ItemTrail) : skinTrail());
+    Trail = &addTrail(*this, isArmed() ? std::string(ItemTrail) : skinTrail());
+    ArmedAs = CollisionClass::Plain;
     Glow.position = ParkingPoint;
     run(std::visit([](const auto& motion) { return endless(motion); }, Spec.Motion));
 }
 
 void CommetSprite::shield() {
-    Glow.setPicture(ItemGlow);
-    setClass(*this, CollisionClass::Shielded);
+    carry(CollisionClass::Shielded);
 }
 
 void CommetSprite::makeGhost() {
-    Glow.setPicture(ItemGlow);
+    carry(CollisionClass::Ghost);
     Glow.position = size / 2;
-    setClass(*this, CollisionClass::Ghost);
 }
 
 void CommetSprite::park() {
@@ -67,6 +66,13 @@ void CommetSprite::retire(float glowZ) {
     if (Trail != nullptr) {
         Trail->globalZ = AboveOverlayZ;
     }
+}
+
+/// Wears the glow of `item`, which is `Plain` for none, and takes its class.
+void CommetSprite::carry(CollisionClass item) {
+    ArmedAs = item;
+    Glow.setPicture(item == CollisionClass::Plain ? PlainGlow : ItemGlow);
+    setClass(*this, item);
 }
 
 /// Its particles fade where they are.

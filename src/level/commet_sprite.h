@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/toolkit.h"
+#include "level/collision_class.h"
 #include "level/layouts/level_layout.h"
 
 namespace game {
@@ -13,12 +14,18 @@ public:
 
     const CommetSpec& Spec;
 
-    /// Has it wait at `start` as a plain comet. A glow that a launch took away stays away.
+    /// Has it wait at `start`, with the item that it was given for its next launch, or else as a plain comet.
+    /// A glow that a launch took away stays away.
     void place(Vec2 start);
-    /// In place of any trail of an earlier launch.
-    void launch(bool withItemTrail);
+    /// Sends it off with the trail of the item that it carries, or else of the skin, in place of any trail of
+    /// an earlier launch.
+    void launch();
+    /// Gives it a shield for its next launch.
     void shield();
+    /// Gives it a ghost's flight for its next launch.
     void makeGhost();
+    /// Whether it carries an item that its next launch is to use.
+    bool isArmed() const { return ArmedAs != CollisionClass::Plain; }
     /// Takes it out of play without a launch.
     void park();
     /// A comet never launched has no trail.
@@ -27,10 +34,12 @@ public:
     void retire(float glowZ);
 
 private:
+    void carry(CollisionClass item);
     void dropTrail();
 
     Sprite& Glow = add<Sprite>("Ball_Glow.png", size / 2);
     ParticleEmitter* Trail = nullptr;
+    CollisionClass ArmedAs = CollisionClass::Plain; ///< What its next launch sends it off as.
 };
 
 /// The global z order of what shows through a result overlay, beneath the comets.

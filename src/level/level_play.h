@@ -83,10 +83,8 @@ private:
 
     int CommetIndex = 0; ///< Comets launched or skipped so far, and so the index of the waiting one.
     int CountDown = CountDownStart;
-    bool IsPowerArmed = false; ///< An item was just used: the next tap launches, wherever it falls.
-    bool IsPowerTrail = false; ///< The next launch leaves the items' trail.
-    bool IsFinished = false;   ///< No comet waits, or the level is decided: taps are ignored.
-    bool IsDecided = false;    ///< Won or lost for good, even if the overlay has yet to come.
+    bool IsFinished = false; ///< No comet waits, or the level is decided: taps are ignored.
+    bool IsDecided = false;  ///< Won or lost for good, even if the overlay has yet to come.
 };
 
 } // namespace game

@@ -35,7 +35,8 @@ void LevelPlay::onTouchBegan() {
     if (IsFinished || isPlacing) {
         return;
     }
-    if (IsPowerArmed || !tapButton()) {
+    // A comet that carries an item goes at the next tap, wherever it falls.
+    if (waitingCommet().isArmed() || !tapButton()) {
         launch();
     }
 }
@@ -70,8 +71,7 @@ void LevelPlay::launch() {
     if (Layout.BodiesDisabledUntilLaunch && !bodiesStayOff) {
         waitingCommet().body->enabled = true;
     }
-    IsPowerArmed = false;
-    waitingCommet().launch(std::exchange(IsPowerTrail, false));
+    waitingCommet().launch();
     audio().playEffect("move.mp3");
     Dots.showLaunched(CommetIndex);
     passToNextCommet();
@@ -96,12 +96,10 @@ void LevelPlay::useItem(const ProfileNumber& item, void (LevelPlay::*effect)()) 
 }
 
 void LevelPlay::useShield() {
-    IsPowerArmed = IsPowerTrail = true;
     waitingCommet().shield();
 }
 
 void LevelPlay::useGhost() {
-    IsPowerArmed = IsPowerTrail = true;
     waitingCommet().makeGhost();
     if (const std::optional<int> own = waitingCommet().Spec.LineIndex; own && Layout.GhostDimsLine) {
         line(*own).opacity = DimOpacity;

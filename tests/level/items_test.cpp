@@ -74,6 +74,45 @@ TEST(Items, AShieldOrGhostMarksOneCometAndTheNextTapLaunchesItEvenFromAButton) {
     }
 }
 
+Vec2 ringCentre(const LevelPlayer& player) {
+    return player.placeOf("Shadowimage.png").value_or(engine::Rect{}).centre();
+}
+
+Vec2 inWindow(const LevelPlayer& player, int commet) {
+    return player.layer().toWindow()(player.centreOf(commet));
+}
+
+TEST(Items, AnArmedCometKeepsItsItemThroughAResetThatPutsBackTheCometBeforeIt) {
+    // In level 60 the sixth comet, shielded, touches the first at this tick and goes back.
+    constexpr int Reset = 197;
+    // Launched then, the seventh meets a plain comet at once.
+    constexpr int SeventhLaunch = 301;
+    for (const std::string_view item : {Shield, Ghost}) {
+        SCOPED_TRACE(item);
+        LevelPlayer player(60);
+        player.launchAt({60, 85, 97, 134, 135});
+        player.launchAt(140, Shield);
+        player.runTo(144);
+        player.tap(item);
+        ASSERT_EQ(player.runToCrash(), Reset);
+        EXPECT_EQ(player.dots(), "xxxxx*.");
+        EXPECT_THAT(ringCentre(player), IsAt(inWindow(player, 7)));
+
+        // The sixth goes again as the plain comet it now is, and then the seventh with its item.
+        player.launchAt(Reset + CrashPause);
+        EXPECT_THAT(player.trailsOf(6), ElementsAre("particle_texture_1.plist"));
+        player.runTo(SeventhLaunch);
+        EXPECT_THAT(ringCentre(player), IsAt(inWindow(player, 7)));
+        player.tap(PauseButton);
+        EXPECT_THAT(player.trailsOf(7), ElementsAre("particle_texture (8).plist"));
+
+        player.runFor(4);
+        EXPECT_THAT(player.bodiesInSight(), ElementsAre(1, 2, 3, 4, 5, 6, 7)) << "no blast";
+        EXPECT_EQ(player.dots(), item == Shield ? "xxxxxx*" : "xxxxxxx");
+        EXPECT_EQ(player.stored("ShadowBallCNT"), item == Shield ? 3 : 4);
+    }
+}
+
 TEST(Items, TheGhostDimsTheWaitingCometsOwnLineWhereTheLevelSaysSo) {
     {
         LevelPlayer player(52);
