@@ -1,4 +1,6 @@
-// One comet of a level, with the glow that it wears while it waits and the trail that it leaves in flight.
+// One comet of a level, with the marks that it wears while it waits and the trail that it leaves in flight.
+//
+// The marks are a glow, or an item's ring, and a heading that points the way in which the launch sends it.
 #pragma once
 
 #include "app/toolkit.h"
@@ -15,10 +17,10 @@ public:
     const CommetSpec& Spec;
 
     /// Has it wait at `start`, with the item that it was given for its next launch, or else as a plain comet.
-    /// A glow that a launch took away stays away.
+    /// Marks that a launch took away stay away.
     void place(Vec2 start);
-    /// Sends it off with the trail of the item that it carries, or else of the skin, in place of any trail of
-    /// an earlier launch.
+    /// Sends it off with the trail of the item that it carries, or of the skin, in place of any earlier
+    /// trail.
     void launch();
     /// Gives it a shield for its next launch.
     void shield();
@@ -35,9 +37,13 @@ public:
 
 private:
     void carry(CollisionClass item);
+    void moveMarks(Vec2 to);
     void dropTrail();
+    /// The turn, in its own units, that points the heading along its first move.
+    float headingAngle() const;
 
-    Sprite& Glow = add<Sprite>("Ball_Glow.png", size / 2);
+    Sprite& Glow;
+    Sprite& Heading;
     ParticleEmitter* Trail = nullptr;
     CollisionClass ArmedAs = CollisionClass::Plain; ///< What its next launch sends it off as.
 };

@@ -19,6 +19,14 @@ std::string_view nameOf(const engine::Quad& quad) {
                                  : static_cast<const headless::NamedImage*>(quad.image)->name;
 }
 
+/// The frontmost quad of that name.
+std::optional<engine::Quad> frontmost(std::string_view name) {
+    const auto quads = director().draw().quads();
+    const auto quad =
+        std::find_if(quads.rbegin(), quads.rend(), [&](const auto& each) { return nameOf(each) == name; });
+    return quad == quads.rend() ? std::nullopt : std::optional(*quad);
+}
+
 } // namespace
 
 std::string profileWith(const std::map<std::string, int>& changes) {
@@ -52,11 +60,14 @@ std::vector<std::string> Player::seen() const {
     return names;
 }
 
+std::optional<engine::Transform> Player::placementOf(std::string_view name) const {
+    const std::optional<engine::Quad> quad = frontmost(name);
+    return quad ? std::optional(quad->placement) : std::nullopt;
+}
+
 std::optional<engine::Rect> Player::placeOf(std::string_view name) const {
-    const auto quads = director().draw().quads();
-    const auto quad =
-        std::find_if(quads.rbegin(), quads.rend(), [&](const auto& each) { return nameOf(each) == name; });
-    if (quad == quads.rend()) {
+    const std::optional<engine::Quad> quad = frontmost(name);
+    if (!quad) {
         return std::nullopt;
     }
     const engine::Rect whole = quad->placement.bounds({1, 1});

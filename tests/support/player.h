@@ -29,6 +29,8 @@ public:
     bool sees(std::string_view name) const { return placeOf(name).has_value(); }
     /// The visible part of the frontmost thing of that name.
     std::optional<engine::Rect> placeOf(std::string_view name) const;
+    /// Where the frontmost thing of that name is drawn, from the unit square of its picture.
+    std::optional<engine::Transform> placementOf(std::string_view name) const;
 
     /// Taps the middle of a thing that is drawn; throws if it is not.
     void tap(std::string_view name);
