@@ -1,8 +1,11 @@
 #include "desktop/files/data_folder.h"
 
+#include "plain_user.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 namespace desktop {
 namespace {
@@ -28,6 +31,49 @@ TEST(FolderLock, KeepsOutASecondCopyForAsLongAsTheFirstLives) {
         EXPECT_NO_THROW(FolderLock{scratch.path() / "another"});
     }
     EXPECT_NO_THROW(FolderLock{folder});
+}
+
+/// Whether making a FolderLock throws, with `expected` in its message.
+bool refuses(const std::filesystem::path& folder, std::string_view expected) {
+    try {
+        const FolderLock lock(folder);
+    } catch (const std::runtime_error& refusal) {
+        if (std::string_view(refusal.what()).find(expected) != std::string_view::npos) {
+            return true;
+        }
+        std::fprintf(stderr, "refused with: %s\n", refusal.what());
+        return false;
+    }
+    std::fprintf(stderr, "a second lock was taken\n");
+    return false;
+}
+
+TEST(FolderLock, KeepsOutASecondCopyFromAFolderThatCanBeWrittenButNotRead) {
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.path() / "vorlune";
+    std::filesystem::create_directory(folder);
+    expectAsPlainUser(scratch.path(), [&] {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write |
+                                                 std::filesystem::perms::owner_exec);
+        if (const Descriptor reader(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)); reader.isOpen()) {
+            std::fprintf(stderr, "the folder can still be read, so this proves nothing\n");
+            return false;
+        }
+        const FolderLock first(folder);
+        return refuses(folder, "already running");
+    });
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST(FolderLock, RefusesToStartWhereNoLockCanBeHad) {
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.path() / "vorlune";
+    std::filesystem::create_directory(folder);
+    expectAsPlainUser(scratch.path(), [&] {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_exec);
+        return refuses(folder, "Permission denied");
+    });
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeDoesNotStopTheGame) {

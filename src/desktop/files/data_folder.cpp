@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <system_error>
 
 namespace desktop {
 namespace {
@@ -25,11 +26,26 @@ std::filesystem::path homeFolder() {
     throw std::runtime_error("there is no home folder to keep the profile in; set HOME or XDG_DATA_HOME");
 }
 
-int makeAndOpen(const std::filesystem::path& folder) {
+/// Not inherited, or a browser opened from the game would hold the lock after the game has ended.
+constexpr int LockFlags = O_RDONLY | O_CLOEXEC;
+
+/// The folder itself, so that the lock also works where nothing can be written; failing that, a file in it,
+/// which a folder that can be written but not read still lets the game make and open.
+int openForLocking(const std::filesystem::path& folder) {
     std::error_code reportedByTheFirstSave;
     std::filesystem::create_directories(folder, reportedByTheFirstSave);
-    // Not inherited, or a browser opened from the game would hold the lock after the game has ended.
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int opened = ::open(folder.c_str(), LockFlags | O_DIRECTORY);
+    if (opened >= 0 || errno != EACCES) {
+        return opened;
+    }
+    constexpr mode_t NewFileMode = 0666;
+    const int lockFile = ::open((folder / "lock").c_str(), LockFlags | O_CREAT, NewFileMode);
+    if (lockFile < 0) {
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot keep a second copy of the game off the profile in " +
+                                    folder.string());
+    }
+    return lockFile;
 }
 
 } // namespace
@@ -40,9 +56,8 @@ std::filesystem::path dataFolder() {
     return (base.is_absolute() ? base : homeFolder() / ".local/share") / "vorlune";
 }
 
-// The lock is on the folder itself and not on a file in it, so it also works where nothing can be written.
-FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(makeAndOpen(folder)) {
-    if (folder_.isOpen() && flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : held_(openForLocking(folder)) {
+    if (held_.isOpen() && flock(held_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("the game is already running on the profile in " + folder.string());
     }
 }

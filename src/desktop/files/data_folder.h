@@ -11,14 +11,15 @@ namespace desktop {
 std::filesystem::path dataFolder();
 
 /// Makes the folder if need be, and keeps other copies of the game out of it until this one ends, in
-/// whatever way. A folder that cannot be made or locked stops nobody from playing.
+/// whatever way. A folder that cannot be made holds nothing to lose, and stops nobody from playing.
 class FolderLock {
 public:
-    /// Throws std::runtime_error if another copy holds the folder.
+    /// Throws std::runtime_error if another copy holds the folder, or if the folder is there and cannot be
+    /// locked.
     explicit FolderLock(const std::filesystem::path& folder);
 
 private:
-    Descriptor folder_;
+    Descriptor held_;
 };
 
 } // namespace desktop
