@@ -47,11 +47,12 @@ private:
     bool tapButton();
     void launch();
     void passToNextCommet();
-    void useItem(const ProfileNumber& item, void (LevelPlay::*effect)());
-    void useShield();
-    void useGhost();
-    void skipCommet();
-    void skipLevel();
+    /// `effect` may add to the change that spends the item: both are saved together once it returns.
+    void useItem(const ProfileNumber& item, void (LevelPlay::*effect)(ProfileChange& spending));
+    void useShield(ProfileChange& /*spending*/);
+    void useGhost(ProfileChange& /*spending*/);
+    void skipCommet(ProfileChange& /*spending*/);
+    void skipLevel(ProfileChange& spending);
 
     // Contacts.
     void blast(Node& a, Node& b);
@@ -85,6 +86,8 @@ private:
     int CountDown = CountDownStart;
     bool IsFinished = false; ///< No comet waits, or the level is decided: taps are ignored.
     bool IsDecided = false;  ///< Won or lost for good, even if the overlay has yet to come.
+    /// A level skip has opened the next level already.
+    bool IsFirstWinBooked = false;
 };
 
 } // namespace game

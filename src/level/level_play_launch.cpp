@@ -83,35 +83,41 @@ void LevelPlay::passToNextCommet() {
 }
 
 /// Spends one `item` on `effect`; without one, offers the shop's items or, to a poor player, its coins.
-void LevelPlay::useItem(const ProfileNumber& item, void (LevelPlay::*effect)()) {
+void LevelPlay::useItem(const ProfileNumber& item, void (LevelPlay::*effect)(ProfileChange&)) {
     constexpr int CoinsForTheItemTab = 101;
     if (item.value <= 0) {
         WhichSelected = TotalCoin < CoinsForTheItemTab ? CoinsTab : ItemsTab;
         pushShop();
         return;
     }
-    ProfileChange().add(item, -1).save();
+    ProfileChange spending;
+    (this->*effect)(spending.add(item, -1));
+    spending.save();
     Bar.InitHint();
-    (this->*effect)();
 }
 
-void LevelPlay::useShield() {
+void LevelPlay::useShield(ProfileChange& /*spending*/) {
     waitingCommet().shield();
 }
 
-void LevelPlay::useGhost() {
+void LevelPlay::useGhost(ProfileChange& /*spending*/) {
     waitingCommet().makeGhost();
     if (const std::optional<int> own = waitingCommet().Spec.LineIndex; own && Layout.GhostDimsLine) {
         line(*own).opacity = DimOpacity;
     }
 }
 
-void LevelPlay::skipCommet() {
+void LevelPlay::skipCommet(ProfileChange& /*spending*/) {
     waitingCommet().park();
     passToNextCommet();
 }
 
-void LevelPlay::skipLevel() {
+/// The win is booked with the spent item, so that no quit before the overlay can take one without the other.
+void LevelPlay::skipLevel(ProfileChange& spending) {
+    IsFirstWinBooked = isSelectedLevel >= LevelOpen;
+    if (IsFirstWinBooked) {
+        (void)spending.set(Progress, isSelectedLevel + 1);
+    }
     decide(&LevelPlay::CallLevelComplete, WinDelay);
     if (Layout.LevelSkipAlsoLaunches) {
         launch();

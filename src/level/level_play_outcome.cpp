@@ -47,7 +47,7 @@ void LevelPlay::decide(void (LevelPlay::*outcome)(), float seconds) {
 
 void LevelPlay::CallLevelComplete() {
     endPlay();
-    adopt(std::make_unique<LevelComplete>(), ResultDepth);
+    adopt(std::make_unique<LevelComplete>(IsFirstWinBooked || isSelectedLevel >= LevelOpen), ResultDepth);
 }
 
 void LevelPlay::CallLevelFailed() {
@@ -82,7 +82,7 @@ void LevelPlay::Open_Pause() {
 }
 
 void LevelPlay::keyReleased(int keyCode) {
-    // Leaving between a level skip and its overlay would spend the item and book no win.
+    // Leaving between a level skip and its overlay would spend the item and offer no coins.
     if (!isScheduled(&LevelPlay::CallLevelComplete)) {
         Screen::keyReleased(keyCode);
     }

@@ -24,7 +24,7 @@ int drawWinCoins(int level) {
 
 } // namespace
 
-LevelComplete::LevelComplete() : ResultOverlay("LCS_BG.png") {
+LevelComplete::LevelComplete(bool isFirstWin) : ResultOverlay("LCS_BG.png") {
     ++RateUSCNT;
     GeneratedCoin = drawWinCoins(isSelectedLevel);
     buildOffer();
@@ -32,10 +32,10 @@ LevelComplete::LevelComplete() : ResultOverlay("LCS_BG.png") {
     WonPic.run(withRests(pulse(SlowPressStep, {1, 1}, 0.8f), 2));
     slideIn(WonPic, 0.5f, 800);
 
-    if (isSelectedLevel < LevelOpen) {
-        showWaysOn();
-    } else {
+    if (isFirstWin) {
         bookFirstWin();
+    } else {
+        showWaysOn();
     }
     if (!isInterstitialTurn() && RateUSCNT % WinsPerRatingRequest == 0) {
         pushRatingPopup();

@@ -8,7 +8,8 @@ namespace game {
 
 class LevelComplete : public ResultOverlay {
 public:
-    LevelComplete();
+    /// A first win offers coins; a replay only the ways on.
+    explicit LevelComplete(bool isFirstWin);
 
 private:
     void buildOffer();

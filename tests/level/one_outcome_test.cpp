@@ -32,6 +32,32 @@ TEST(OneOutcome, NoTapOrKeyActsAfterALevelSkip) {
     EXPECT_FALSE(player.sees(PauseOverlay));
 }
 
+TEST(OneOutcome, AQuitAtAnyTickAfterALevelSkipFindsTheItemSpentAndTheNextLevelOpen) {
+    for (const int open : {1, 5}) {
+        SCOPED_TRACE(testing::Message() << "levels open: " << open);
+        const bool isFirstWin = open == 1;
+        LevelPlayer player(1, {{"LevelOpen", open}});
+        player.runTo(InputOn);
+        const int savesBefore = player.profileFile.saveCount;
+        player.tap(LevelSkip);
+        EXPECT_EQ(player.profileFile.saveCount, savesBefore + 1);
+
+        // What a new start would find, had the game ended after any tick.
+        for (int tick = 1; tick < LevelSkipToWin; ++tick) {
+            ASSERT_FALSE(player.sees(WinOverlay)) << tick;
+            EXPECT_EQ(player.stored("SkipLevelCNT"), 4) << tick;
+            EXPECT_EQ(player.stored("LevelOpen"), isFirstWin ? 2 : open) << tick;
+            player.runFor(1);
+        }
+        // The coins are still the overlay's to offer.
+        player.wait(2);
+        EXPECT_EQ(player.sees("LCS_Coin.png"), isFirstWin);
+        EXPECT_EQ(player.sees("LCS_Next.png"), !isFirstWin);
+        EXPECT_EQ(player.stored("TotalCoin"), 200);
+        EXPECT_EQ(player.profileFile.saveCount, savesBefore + 1);
+    }
+}
+
 TEST(OneOutcome, TheCometThatASkipLaunchesCannotBlast) {
     // The second comet starts on the track of the first, which is passing at that moment.
     LevelPlayer player(33);
