@@ -20,6 +20,7 @@ void GameApp::launch() {
     isIphon5 = true;
     Scale_XY = 0.8f;
     director().setDesignSize(DesignSize, View.shape);
+    saveNotice_.emplace();
 
     audio().playMusic("BGMusic2.mp3");
     audio().setMusicVolume(1);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "app/obj_class.h"
+#include "app/save_notice.h"
 #include "engine/geometry.h"
 #include "plugins/plugins.h"
+
+#include <optional>
 
 namespace game {
 
@@ -36,6 +39,7 @@ private:
 
     plugins::Plugins plugins_;
     ObjClass bridge_;
+    std::optional<SaveNotice> saveNotice_;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -34,14 +35,14 @@ std::optional<int> parseValue(std::string_view text) {
 } // namespace
 
 SettingsStore::SettingsStore(Storage& storage) : storage_(storage) {
-    std::istringstream text(storage_.load());
-    bool damaged = false;
+    const std::string loaded = storage_.load();
+    std::istringstream text(loaded);
+    bool damaged = !loaded.empty() && !loaded.ends_with('\n');
     for (std::string line; std::getline(text, line);) {
         damaged |= !readLine(line);
     }
     if (damaged) {
-        storage_.copyAside();
-        changed_ = true;
+        setAsideLoadedText();
     }
 }
 
@@ -83,6 +84,13 @@ void SettingsStore::set(std::string_view key, std::string value) {
     }
 }
 
+void SettingsStore::setAsideLoadedText() {
+    if (!std::exchange(setAside_, true)) {
+        storage_.copyAside();
+        changed_ = true;
+    }
+}
+
 void SettingsStore::flush() {
     if (!changed_) {
         return;
@@ -91,7 +99,15 @@ void SettingsStore::flush() {
     for (const auto& [key, value] : values_) {
         text.append(key).append("=").append(value).append("\n");
     }
-    changed_ = !storage_.save(text);
+    const SaveResult result = storage_.save(text);
+    changed_ = result != SaveResult::Saved;
+    std::string failure = result == SaveResult::Failed ? storage_.failure() : std::string();
+    if (failure != failure_) {
+        failure_ = std::move(failure);
+        if (watcher_) {
+            watcher_();
+        }
+    }
 }
 
 } // namespace engine

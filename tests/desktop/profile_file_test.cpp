@@ -1,20 +1,24 @@
 #include "desktop/files/profile_file.h"
 
+#include "plain_user.h"
 #include "scratch_folder.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 namespace desktop {
 namespace {
 
 using engine::SettingsStore;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* Name = "profile.txt";
 constexpr const char* OldText = "Coins=200\nLevel=1\n";
@@ -158,6 +162,98 @@ TEST(ProfileFile, StartsFromNothingAndKeepsEveryDamagedFile) {
     EXPECT_EQ(folder.read(Name), NewText);
     EXPECT_EQ(folder.read("profile.txt.damaged-1"), "first");
     EXPECT_EQ(folder.read("profile.txt.damaged-2"), "second");
+}
+
+TEST(ProfileFile, TellsThePlayerWhySavesFailUntilOneWorksAndTheLogOnce) {
+    struct Case {
+        int error;
+        const char* cause;
+    };
+    for (const Case& each :
+         {Case{ENOSPC, "the disk is full"}, Case{EDQUOT, "the disk is full"},
+          Case{EROFS, "the disk is read-only"}, Case{EACCES, "the game may not write in its folder"},
+          Case{EIO, "the disk reports a fault"}, Case{ENAMETOOLONG, "file name too long"}}) {
+        SCOPED_TRACE(each.cause);
+        const ScratchFolder folder;
+        folder.write(Name, OldText);
+        bool failing = true;
+        FileCalls calls;
+        calls.write = [&failing, error = each.error](int file, const void* from,
+                                                     std::size_t size) -> ssize_t {
+            if (failing) {
+                errno = error;
+                return -1;
+            }
+            return write(file, from, size);
+        };
+        ProfileFile file(folder.path() / Name, calls);
+        SettingsStore store(file);
+        int told = 0;
+        store.watchSaves([&] { ++told; });
+
+        testing::internal::CaptureStderr();
+        winLevel(store);
+        store.flush();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store.saveFailure(), each.cause);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, HasSubstr(std::system_category().message(each.error)));
+
+        failing = false;
+        store.flush();
+        EXPECT_EQ(store.saveFailure(), "");
+        EXPECT_EQ(told, 2);
+        EXPECT_EQ(folder.read(Name), NewText);
+    }
+}
+
+/// Prints `complaint` if `isTrue` is not.
+bool expect(bool isTrue, const std::string& complaint) {
+    if (!isTrue) {
+        std::fprintf(stderr, "%s\n", complaint.c_str());
+    }
+    return isTrue;
+}
+
+TEST(ProfileFile, ASaveWhereTheFolderCannotBeMadeNamesTheRealCause) {
+    const ScratchFolder scratch;
+    expectAsPlainUser(
+        scratch.path(),
+        [&] {
+            std::filesystem::permissions(scratch.path(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
+            ProfileFile file(scratch.path() / "vorlune" / Name);
+            SettingsStore store(file);
+            winLevel(store);
+            return expect(store.saveFailure() == "the game may not write in its folder", store.saveFailure());
+        },
+        AllOf(HasSubstr("cannot make the folder"), HasSubstr("Permission denied"),
+              Not(HasSubstr("No such"))));
+    std::filesystem::permissions(scratch.path(), std::filesystem::perms::owner_all);
+}
+
+TEST(ProfileFile, SavesInAFolderThatCanBeWrittenButNotReadAndSaysOnceThatItCannotSyncIt) {
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.path() / "vorlune";
+    std::filesystem::create_directory(folder);
+    scratch.write("vorlune/profile.txt", OldText);
+    expectAsPlainUser(
+        scratch.path(),
+        [&] {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::owner_exec);
+            ProfileFile file(folder / Name);
+            SettingsStore store(file);
+            winLevel(store);
+            store.setInteger("Coins", 1300);
+            store.flush();
+            return expect(store.saveFailure().empty(), "the save failed: " + store.saveFailure()) &&
+                   expect(scratch.read("vorlune/profile.txt") == "Coins=1300\nLevel=2\n", "it was not saved");
+        },
+        AllOf(HasSubstr("power cut"),
+              testing::ResultOf([](const std::string& said) { return std::ranges::count(said, '\n'); }, 1)));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 } // namespace

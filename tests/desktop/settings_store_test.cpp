@@ -18,10 +18,11 @@ struct RecordingStorage : Storage {
 
     std::string load() override { return text; }
     void copyAside() override { ++copies; }
-    bool save(std::string_view newText) override {
+    SaveResult save(std::string_view newText) override {
         text = saves.emplace_back(newText);
-        return true;
+        return SaveResult::Saved;
     }
+    std::string failure() const override { return {}; }
 };
 
 TEST(SettingsStore, KeepsValuesForTheNextRunAndWritesOnlyWhatChanged) {
@@ -59,9 +60,21 @@ TEST(SettingsStore, KeepsTheReadableLinesOfADamagedTextAfterCopyingItAside) {
     }
 }
 
+TEST(SettingsStore, KeepsALastLineWithoutItsEndButCopiesTheTextThatMayHaveBeenCutShort) {
+    RecordingStorage storage;
+    storage.text = "A=1\nCoins=43";
+    SettingsStore store(storage);
+    EXPECT_EQ(store.integer("Coins"), 43);
+    EXPECT_EQ(storage.copies, 1);
+    store.setAsideLoadedText();
+    store.flush();
+    EXPECT_EQ(storage.copies, 1);
+    EXPECT_THAT(storage.saves, ElementsAre("A=1\nCoins=43\n"));
+}
+
 TEST(SettingsStore, AcceptsWhatATextEditorLeavesBehind) {
     RecordingStorage storage;
-    storage.text = "A=1\r\n\nA=2\r\nHuge=99999999999999999999\nTiny=-99999999999999999999";
+    storage.text = "A=1\r\n\nA=2\r\nHuge=99999999999999999999\nTiny=-99999999999999999999\r\n";
     const SettingsStore store(storage);
     EXPECT_EQ(store.integer("A"), 2);
     EXPECT_EQ(store.integer("Huge"), std::numeric_limits<int>::max());

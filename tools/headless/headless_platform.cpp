@@ -77,10 +77,13 @@ int System::randomInt(int lowest, int highest) {
     return draw;
 }
 
-bool MemoryStorage::save(std::string_view newText) {
+engine::SaveResult MemoryStorage::save(std::string_view newText) {
+    if (!refusal.empty()) {
+        return engine::SaveResult::Failed;
+    }
     text = newText;
     ++saveCount;
-    return true;
+    return engine::SaveResult::Saved;
 }
 
 } // namespace headless

@@ -83,11 +83,15 @@ public:
     explicit MemoryStorage(std::string initialText) : text(std::move(initialText)) {}
 
     std::string load() override { return text; }
-    bool save(std::string_view newText) override;
-    void copyAside() override {}
+    engine::SaveResult save(std::string_view newText) override;
+    std::string failure() const override { return refusal; }
+    /// Only the loaded text is ever copied, and the store asks before it saves.
+    void copyAside() override { copies.push_back(text); }
 
     std::string text;
-    int saveCount = 0;
+    int saveCount = 0; ///< Of the saves that worked.
+    std::vector<std::string> copies;
+    std::string refusal; ///< While set, every save fails for this reason.
 };
 
 } // namespace headless

@@ -1,14 +1,16 @@
 #include "desktop/files/profile_file.h"
 
-#include "desktop/files/descriptor.h"
 #include "desktop/files/report.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <utility>
 
 namespace desktop {
 namespace {
+
+using engine::SaveResult;
 
 /// The user's umask takes away from it.
 constexpr mode_t NewFileMode = 0666;
@@ -25,6 +27,28 @@ Descriptor open(const FileCalls& calls, const std::filesystem::path& path, int f
     return Descriptor(checked(calls.open(path.c_str(), flags | O_CLOEXEC, NewFileMode)));
 }
 
+/// What a player would make of `failure`.
+std::string causeOf(const std::system_error& failure) {
+    switch (failure.code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "the game may not write in its folder";
+    case EIO:
+        return "the disk reports a fault";
+    default:
+        std::string message = failure.code().message();
+        if (!message.empty()) {
+            message.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(message.front())));
+        }
+        return message;
+    }
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(std::filesystem::path file, FileCalls calls)
@@ -36,27 +60,31 @@ std::string ProfileFile::load() {
     } catch (const std::system_error& failure) {
         unreadable_ = failure.code() != std::errc::no_such_file_or_directory;
         if (unreadable_) {
-            reportFailure("nothing will be saved in this run: cannot read", failure);
+            reportFailure("nothing will be saved in this run: cannot read " + file_.string(), failure);
+            cause_ = "the old profile cannot be read";
         }
     }
     return loaded_;
 }
 
-bool ProfileFile::save(std::string_view text) {
+SaveResult ProfileFile::save(std::string_view text) {
     if (copyOwed_) {
         copyAside();
     }
     if (unreadable_ || copyOwed_) {
-        return false;
+        return SaveResult::Failed;
     }
     try {
         replaceWith(text);
-        lastFailure_.clear();
-        return true;
     } catch (const std::system_error& failure) {
-        reportFailure("cannot save", failure);
-        return false;
+        reportFailure("cannot save " + file_.string(), failure);
+        return SaveResult::Failed;
     }
+    if (!syncFolder()) {
+        return SaveResult::Unconfirmed;
+    }
+    lastFailure_.clear();
+    return SaveResult::Saved;
 }
 
 void ProfileFile::copyAside() {
@@ -64,9 +92,11 @@ void ProfileFile::copyAside() {
         writeCopy();
         copyOwed_ = false;
     } catch (const std::system_error& failure) {
-        reportFailure("cannot keep a copy of the damaged", failure);
+        reportFailure("cannot keep a copy of the damaged " + file_.string(), failure);
         copyOwed_ = true;
+        return;
     }
+    syncFolder();
 }
 
 std::string ProfileFile::readAll() const {
@@ -79,9 +109,26 @@ std::string ProfileFile::readAll() const {
     return text;
 }
 
+/// Makes the folder first if it is missing: it may have been removed while the game ran, or never made.
+Descriptor ProfileFile::create(const std::filesystem::path& file, int flags) const {
+    try {
+        return open(calls_, file, flags | O_CREAT);
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) {
+            throw;
+        }
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    if (failure) {
+        throw std::system_error(failure, "cannot make the folder " + file.parent_path().string());
+    }
+    return open(calls_, file, flags | O_CREAT);
+}
+
 /// Leaves the whole of `text` on the disk, or no file at all.
 void ProfileFile::writeAll(const std::filesystem::path& file, int creation, std::string_view text) const {
-    const Descriptor output = open(calls_, file, O_WRONLY | O_CREAT | creation);
+    const Descriptor output = create(file, O_WRONLY | creation);
     try {
         while (!text.empty()) {
             text.remove_prefix(checked(calls_.write(output.number(), text.data(), text.size())));
@@ -101,26 +148,34 @@ void ProfileFile::writeCopy() const {
     } while (std::filesystem::exists(std::filesystem::symlink_status(copy)));
 
     writeAll(copy, O_EXCL, loaded_);
-    syncFolder();
-    report(file_.string() + " is damaged; a copy is kept as " + copy);
+    report(file_.string() + " is damaged or not as the game left it; a copy is kept as " + copy);
 }
 
 void ProfileFile::replaceWith(std::string_view text) const {
     const std::string draft = file_.string() + ".new";
     writeAll(draft, O_TRUNC, text);
     checked(calls_.rename(draft.c_str(), file_.c_str()));
-    syncFolder();
 }
 
 /// A file's name is part of its folder, and survives a power cut only once the folder is on the disk too.
-void ProfileFile::syncFolder() const {
-    const Descriptor folder = open(calls_, file_.parent_path(), O_RDONLY | O_DIRECTORY);
-    checked(calls_.fsync(folder.number()));
+/// Until then the new name is still the one that every reader sees, so a failure here loses nothing else.
+bool ProfileFile::syncFolder() {
+    try {
+        const Descriptor folder = open(calls_, file_.parent_path(), O_RDONLY | O_DIRECTORY);
+        checked(calls_.fsync(folder.number()));
+        return true;
+    } catch (const std::system_error& failure) {
+        reportFailure("cannot save the folder of " + file_.string() +
+                          " to the disk, so a power cut may undo its last change",
+                      failure);
+        return false;
+    }
 }
 
 void ProfileFile::reportFailure(const std::string& what, const std::system_error& failure) {
+    cause_ = causeOf(failure);
     if (std::exchange(lastFailure_, failure.code()) != failure.code()) {
-        report(what + " " + file_.string() + ": " + failure.code().message());
+        report(what + ": " + failure.what());
     }
 }
 

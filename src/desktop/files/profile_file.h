@@ -1,11 +1,11 @@
 // Keeps a settings store's text in a file that no failure, crash or power cut leaves half written.
 #pragma once
 
+#include "desktop/files/descriptor.h"
 #include "desktop/files/file_calls.h"
 #include "engine/settings_store.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -18,18 +18,24 @@ public:
 
     /// A file that exists but cannot be read counts as empty, and is never saved over: it may well be whole.
     std::string load() override;
-    bool save(std::string_view text) override;
+    /// Makes the file's folder if it is missing.
+    engine::SaveResult save(std::string_view text) override;
+    std::string failure() const override { return cause_; }
     /// Copies to "<file>.damaged-1", or the next free number. No save goes ahead until that has worked.
     void copyAside() override;
 
 private:
     // These throw std::system_error.
     std::string readAll() const;
+    Descriptor create(const std::filesystem::path& file, int flags) const;
     void writeAll(const std::filesystem::path& file, int creation, std::string_view text) const;
     void writeCopy() const;
     void replaceWith(std::string_view text) const;
-    void syncFolder() const;
 
+    /// False, after reporting it, if the folder could not be put on the disk.
+    bool syncFolder();
+
+    /// Reports `failure` unless it is the last one again, and keeps its cause for the player.
     void reportFailure(const std::string& what, const std::system_error& failure);
 
     std::filesystem::path file_;
@@ -38,6 +44,7 @@ private:
     bool unreadable_ = false;
     bool copyOwed_ = false;
     std::error_code lastFailure_; ///< A full disk is worth one line, not one for every flush.
+    std::string cause_;
 };
 
 } // namespace desktop

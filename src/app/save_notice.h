@@ -1,0 +1,22 @@
+// A quiet line at the foot of every screen while the player's progress cannot be saved, saying why.
+#pragma once
+
+#include "app/toolkit.h"
+
+namespace game {
+
+/// Needs a running engine, which outlives it. It follows the settings store's saves from its construction on.
+class SaveNotice {
+public:
+    SaveNotice();
+    ~SaveNotice();
+    SaveNotice(const SaveNotice&) = delete;
+    SaveNotice& operator=(const SaveNotice&) = delete;
+
+private:
+    void update();
+
+    Label& Line;
+};
+
+} // namespace game
