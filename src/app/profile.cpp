@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -26,15 +27,43 @@ void writeInRange(const ProfileNumber& number, std::int64_t value) {
     settings().setInteger(number.key, number.value);
 }
 
-void writeFirstLaunchProfile() {
-    settings().setBoolean(FirstLaunchKey, true);
-    settings().setBoolean(AdsRemovedKey, false);
+struct StoredValue {
+    std::string key;
+    int value;
+    bool isFlag = false;
+};
+
+/// Every key of a profile, with its value at the first launch.
+std::vector<StoredValue> firstLaunchProfile() {
+    std::vector<StoredValue> profile{{std::string(FirstLaunchKey), 1, true},
+                                     {std::string(AdsRemovedKey), 0, true},
+                                     {std::string(SpinDateKey), 0}};
     for (const ProfileNumber& number : AllNumbers) {
-        settings().setInteger(number.key, number.atFirstLaunch);
+        profile.push_back({std::string(number.key), number.atFirstLaunch});
     }
-    settings().setInteger(SpinDateKey, 0);
     for (int skin = 1; skin <= SkinCount; ++skin) {
-        settings().setBoolean(unlockKey(skin), false);
+        profile.push_back({unlockKey(skin), 0, true});
+    }
+    return profile;
+}
+
+/// A store that holds none of the profile gets the first-launch profile. One that holds some of it keeps
+/// every value that it could read, and only the keys lost to damage or to a hand take their first values.
+void completeProfile() {
+    const std::vector<StoredValue> profile = firstLaunchProfile();
+    const auto isHeld = [](const StoredValue& stored) { return settings().holds(stored.key); };
+    if (!settings().isEmpty() && !std::ranges::all_of(profile, isHeld)) {
+        settings().setAsideLoadedText();
+    }
+    for (const StoredValue& stored : profile) {
+        if (isHeld(stored)) {
+            continue;
+        }
+        if (stored.isFlag) {
+            settings().setBoolean(stored.key, stored.value != 0);
+        } else {
+            settings().setInteger(stored.key, stored.value);
+        }
     }
 }
 
@@ -75,9 +104,7 @@ void ProfileChange::save() {
 }
 
 void loadProfile() {
-    if (!settings().boolean(FirstLaunchKey)) {
-        writeFirstLaunchProfile();
-    }
+    completeProfile();
     isAdPurchased = settings().boolean(AdsRemovedKey);
     for (const ProfileNumber& number : AllNumbers) {
         writeInRange(number, settings().integer(number.key));

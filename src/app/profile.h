@@ -51,7 +51,8 @@ public:
     void save();
 };
 
-/// Writes the first-launch profile if there is none, brings stored values into range and fills the globals.
+/// Gives every key of the profile that the store lacks its first-launch value, brings stored values into
+/// range and fills the globals.
 void loadProfile();
 void reloadItemCounts();
 

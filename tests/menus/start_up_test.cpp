@@ -9,10 +9,12 @@ namespace {
 
 using support::Player;
 using support::profileWith;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(StartUp, TheFirstLaunchWritesTheWholeProfileInOneSave) {
-    // Without the first-launch mark, whatever else the store holds counts for nothing.
-    const Player player("TotalCoin=9\nisAdPurchased=true\nCommetUnLock4=true\nSpinDate=3\n");
+    const Player player;
 
     const std::map<std::string, int> expected{
         {"FirstTimeLaunchQX", 1}, {"TotalCoin", 200},    {"LevelOpen", 1},     {"SelectedBall", 1},
@@ -22,6 +24,7 @@ TEST(StartUp, TheFirstLaunchWritesTheWholeProfileInOneSave) {
         EXPECT_EQ(player.stored(key), value) << key;
     }
     EXPECT_EQ(player.profileFile.saveCount, 1);
+    EXPECT_THAT(player.profileFile.copies, IsEmpty());
 }
 
 TEST(StartUp, ALaterLaunchKeepsTheProfileAndGivesBackTheFirstComet) {
@@ -32,6 +35,61 @@ TEST(StartUp, ALaterLaunchKeepsTheProfileAndGivesBackTheFirstComet) {
     EXPECT_THAT(player.seen(), testing::IsSupersetOf({"777", "LS_Level_3.png"}));
     EXPECT_EQ(player.stored("CommetUnLock1"), 1);
     EXPECT_EQ(player.stored("CommetUnLock4"), 1);
+    EXPECT_THAT(player.profileFile.copies, IsEmpty());
+}
+
+TEST(StartUp, AProfileThatLostOrSpoiltLinesKeepsAllThatCanBeReadAndACopyOfTheWhole) {
+    const std::string whole = profileWith({{"LevelOpen", 12},
+                                           {"TotalCoin", 4321},
+                                           {"SelectedBall", 3},
+                                           {"CommetUnLock3", 1},
+                                           {"isAdPurchased", 1},
+                                           {"SpinDate", 9}});
+    const std::size_t mark = whole.find("FirstTimeLaunchQX=1\n");
+    const std::size_t coins = whole.find("TotalCoin=");
+    const std::string markLine = whole.substr(mark, std::string_view("FirstTimeLaunchQX=1\n").size());
+    const std::string withoutMark = std::string(whole).erase(mark, markLine.size());
+
+    struct Case {
+        const char* damage;
+        std::string text;
+        int coins;
+        int adsRemoved; ///< The last key, lost when the file is cut short.
+    };
+    const std::vector<Case> cases{
+        {"the first-launch mark spoilt",
+         std::string(whole).replace(mark, markLine.size(), "FirstTimeLaunchQX=tru\n"), 4321, 1},
+        {"the first-launch mark missing", withoutMark, 4321, 1},
+        {"the mark missing and the last line without its end", withoutMark.substr(0, withoutMark.size() - 1),
+         4321, 1},
+        {"cut at a line end", whole.substr(0, coins), 200, 0},
+        {"cut in the middle of a line", whole.substr(0, coins + std::string_view("TotalCoin=43").size()), 43,
+         0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.damage);
+        Player player(each.text);
+        player.goToLevelGrid();
+
+        EXPECT_THAT(player.seen(), Contains(std::to_string(each.coins)));
+        EXPECT_EQ(game::LevelOpen, 12);
+        const std::map<std::string, int> expected{
+            {"FirstTimeLaunchQX", 1}, {"TotalCoin", each.coins}, {"LevelOpen", 12},
+            {"SelectedBall", 3},      {"CommetUnLock3", 1},      {"CommetUnLock4", 0},
+            {"SpinDate", 9},          {"SkipLevelCNT", 1},       {"isAdPurchased", each.adsRemoved}};
+        for (const auto& [key, value] : expected) {
+            EXPECT_EQ(player.stored(key), value) << key;
+        }
+        EXPECT_EQ(game::isAdPurchased, each.adsRemoved == 1);
+        EXPECT_THAT(player.profileFile.copies, ElementsAre(each.text));
+    }
+}
+
+TEST(StartUp, AStoreOfSomethingElseIsCopiedBeforeTheFirstLaunchProfileJoinsIt) {
+    const Player player("Unknown=5\n");
+    EXPECT_EQ(player.stored("TotalCoin"), 200);
+    EXPECT_EQ(player.stored("Unknown"), 5);
+    EXPECT_THAT(player.profileFile.copies, ElementsAre("Unknown=5\n"));
 }
 
 TEST(StartUp, StoredValuesAreBroughtIntoRange) {

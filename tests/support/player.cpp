@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include "app/profile.h"
 #include "app/run_state.h"
 #include "headless/winning_taps.h"
 
@@ -38,7 +39,13 @@ std::string profileWith(const std::map<std::string, int>& changes) {
                    {"ShadowBallCNT", 1},
                    {"GhostCommetCNT", 1},
                    {"SkipCommetCNT", 1},
-                   {"SkipLevelCNT", 1}});
+                   {"SkipLevelCNT", 1},
+                   {"isAdPurchased", 0},
+                   {"SpinDate", 0},
+                   {"CommetUnLock1", 1}});
+    for (int skin = 2; skin <= game::SkinCount; ++skin) {
+        values.insert({"CommetUnLock" + std::to_string(skin), 0});
+    }
     std::string text;
     for (const auto& [key, value] : values) {
         text += key + "=" + std::to_string(value) + "\n";
