@@ -1,7 +1,7 @@
 # `cmake --install`: the program, its assets, and an entry with an icon for the desktop's menu.
 
 install(TARGETS vorlune)
-install(DIRECTORY ${VORLUNE_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlune)
+install(DIRECTORY ${VORLUNE_ASSET_DIR}/ DESTINATION ${VORLUNE_INSTALLED_ASSETS})
 install(FILES ${VORLUNE_ASSET_DIR}/Icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME vorlune.png)
 

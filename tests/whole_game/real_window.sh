@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Plays the shipped program in a real window, from its first start to a won level 1, and quits it.
+# Installs the game as a player would, into the ~/.local of a throwaway home, and plays it in a real window
+# from its first start to a won level 1, and quits it. Then it deletes the player's folder and starts the game
+# again, which must say nothing at all.
 #
 # The machine may be busy, so nothing here depends on timing: each step clicks until its effect is seen, on
 # spots that do nothing on the screens before and after, and the level is won with the level skip.
 set -euo pipefail
 
-program=$1
+build=$1
 scratch=$(mktemp -d)
-profile=$scratch/data/vorlune/profile.txt
+export HOME=$scratch/home
+unset XDG_DATA_HOME
+player=$HOME/.local/share/vorlune
+profile=$player/profile.txt
 log=$scratch/game.log
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
@@ -45,22 +50,39 @@ skip_the_level() {
     profile_has SkipLevelCNT=0
 }
 
+# start [VARIABLE=VALUE...]: starts the installed game from the root folder, as a desktop's menu may.
+start() {
+    (cd / && exec env "$@" "$HOME/.local/bin/vorlune" 2>"$log") &
+    game=$!
+    await "the window" find_window
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+quit() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+}
+
+cmake --install "$build" --prefix "$HOME/.local" >/dev/null
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
-export DISPLAY XDG_DATA_HOME=$scratch/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
-(cd / && exec "$program" 2>"$log") &
-game=$!
-await "the window" find_window
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# With the developers' lines switched on, which tell when a button has taken a click.
+start VORLUNE_DEBUG=1
 await "the first-launch profile" profile_has LevelOpen=1
 await "level 1 to be chosen" choose_level_1
 await "the level to be skipped" skip_the_level
 await "the win" profile_has LevelOpen=2
-
-kill -TERM "$game"
-wait "$game" || fail "the game ended with status $?"
+quit
 profile_has LevelOpen=2 || fail "level 2 is not open after quitting"
-! grep -v -e 'push: ' -e 'Button clicked ENDED' "$log" | grep '^vorlune: ' || fail "the game complained"
-echo "real window: level 1 won, and level 2 is open"
+! grep -v '^DEBUG: ' "$log" || fail "the game complained"
+! ls -A "$player" | grep -vx -e profile.txt -e purchases.txt || fail "the player's folder holds more than a profile"
+
+rm -r "$player"
+start
+await "a new first-launch profile" profile_has LevelOpen=1
+quit
+[[ ! -s $log ]] || fail "a plain start and quit printed something"
+echo "real window: the installed game won level 1, opened level 2, and started again on a deleted profile"
