@@ -1,7 +1,8 @@
-# `cmake --install`: the program, its assets, and an entry with an icon for the desktop's menu.
+# `cmake --install`: the program, its assets and licences, and an entry with an icon for the desktop's menu.
 
 install(TARGETS vorlune)
 install(DIRECTORY ${VORLUNE_ASSET_DIR}/ DESTINATION ${VORLUNE_INSTALLED_ASSETS})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${VORLUNE_INSTALLED_ASSETS}/licences RENAME vorlune.txt)
 install(FILES ${VORLUNE_ASSET_DIR}/Icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME vorlune.png)
 
