@@ -15,8 +15,23 @@ while read -r package; do
 done < <(grep -vE '^(#|$)' packages.txt)
 ((${#missing[@]} > 0)) || exit 0
 
+# Whether sudo will make this user root: at once, or after asking for the password on a terminal. Its own
+# complaints are left out, since the line below says what to do instead.
+may_use_sudo() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null && return 0
+    [[ -t 0 ]] && sudo -v 2>/dev/null
+}
+
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    if ! may_use_sudo; then
+        echo "Missing packages: ${missing[*]}. Install them as root with:" \
+            "apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
