@@ -49,7 +49,8 @@ void DesktopSystem::openUrl(std::string_view url) {
     const pid_t child = fork();
     if (child == 0) {
         if (fork() == 0) {
-            execv(command[0], const_cast<char* const*>(command.data())); // NOLINT: execv's old signature
+            // execv changes none of the strings, whatever its older signature says.
+            execv(command[0], const_cast<char* const*>(command.data()));
         }
         _exit(EXIT_SUCCESS);
     }
