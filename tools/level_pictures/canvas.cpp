@@ -26,11 +26,14 @@ void addStop(cairo_pattern_t* gradient, double offset, Ink ink) {
 
 } // namespace
 
-Canvas::Canvas(Vec2 size)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y), cairo_surface_destroy),
+Canvas::Canvas(Vec2 size, int density)
+    : density_(density),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.x) * density,
+                                          static_cast<int>(size.y) * density),
+               cairo_surface_destroy),
       context_(cairo_create(surface_.get()), cairo_destroy) {
-    cairo_translate(context_.get(), size.x / 2, size.y / 2);
-    cairo_scale(context_.get(), 1, -1);
+    cairo_scale(context_.get(), density, -density);
+    cairo_translate(context_.get(), size.x / 2, -size.y / 2);
     cairo_set_line_cap(context_.get(), CAIRO_LINE_CAP_ROUND);
 }
 

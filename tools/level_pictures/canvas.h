@@ -21,10 +21,12 @@ struct RoundedRect {
     float radius = 0;
 };
 
-/// The origin is the picture's centre, y points up, and a unit is a pixel.
+/// The origin is the picture's centre, y points up, and a unit spans `density` pixels.
 class Canvas {
 public:
-    explicit Canvas(Vec2 size);
+    Canvas(Vec2 size, int density);
+
+    int density() const { return density_; }
 
     /// With round ends and corners. Where strokes overlap, the ink is laid on once.
     void stroke(const Figure& figure, float width, Ink ink);
@@ -38,6 +40,7 @@ private:
     void trace(const RoundedRect& shape);
     void strokeTraced(float width, Ink ink);
 
+    int density_;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };

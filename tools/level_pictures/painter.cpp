@@ -71,14 +71,16 @@ Figure dashed(const Figure& figure, float period) {
     return dashes;
 }
 
-/// Lays ever narrower veils over one another, each of which brings the opacity up to that of its ring.
+/// Lays ever narrower veils over one another, each of which brings the opacity up to that of its ring. A ring
+/// is a pixel wide, so that a dense picture's halo fades as smoothly.
 void drawHalo(Canvas& canvas, const Figure& figure, const Pen& pen) {
-    const int rings = static_cast<int>(pen.haloReach - pen.width / 2);
+    const float ringWidth = 1.f / static_cast<float>(canvas.density());
+    const int rings = static_cast<int>(pen.haloReach - pen.width / 2) * canvas.density();
     float covered = 0;
     for (int ring = 0; ring < rings; ++ring) {
         const float nearness = (ring + 1.f) / rings;
         const float opacity = pen.halo.opacity * nearness * nearness * (1 + nearness) / 2;
-        canvas.stroke(figure, 2 * (pen.haloReach - ring),
+        canvas.stroke(figure, 2 * (pen.haloReach - ring * ringWidth),
                       {pen.halo.rgb, (opacity - covered) / (1 - covered)});
         covered = opacity;
     }
@@ -98,14 +100,14 @@ Vec2 sizeAround(const Figure& figure) {
 
 } // namespace
 
-Canvas paintPicture(const Picture& picture) {
-    Canvas canvas(picture.size.value_or(sizeAround(picture.figure)));
+Canvas paintPicture(const Picture& picture, int density) {
+    Canvas canvas(picture.size.value_or(sizeAround(picture.figure)), density);
     draw(canvas, picture.figure, penFor(picture.look));
     return canvas;
 }
 
-Canvas paintTile(const LevelFigures& figures) {
-    Canvas canvas(TileSize);
+Canvas paintTile(const LevelFigures& figures, int density) {
+    Canvas canvas(TileSize, density);
     canvas.fill(Card, GlassTop, GlassBottom);
     canvas.stroke(Card, RimWidth, Rim);
 

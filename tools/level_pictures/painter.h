@@ -7,9 +7,10 @@
 
 namespace level_pictures {
 
-Canvas paintPicture(const Picture& picture);
+/// At `density` pixels a unit.
+Canvas paintPicture(const Picture& picture, int density);
 
 /// A glass card that shows the whole level in small.
-Canvas paintTile(const LevelFigures& figures);
+Canvas paintTile(const LevelFigures& figures, int density);
 
 } // namespace level_pictures

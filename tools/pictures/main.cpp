@@ -1,4 +1,5 @@
-// render_sheet <sheet.svg> <font> <folder>: writes every picture of a sheet into the folder.
+// render_sheet <sheet.svg> <font> <density> <folder>: writes every picture of a sheet into the folder, at
+// `density` pixels a unit.
 
 #include "png_file.h"
 #include "sheet.h"
@@ -7,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace pictures {
 namespace {
@@ -20,10 +22,19 @@ void use_only_font(const std::filesystem::path& font) {
     }
 }
 
-void render_sheet(const std::filesystem::path& file, const std::filesystem::path& folder) {
+int density_of(const std::string& text) {
+    std::size_t used = 0;
+    const int density = std::stoi(text, &used);
+    if (used != text.size() || density < 1) {
+        throw std::runtime_error("the density must be a whole number of pixels a unit, not " + text);
+    }
+    return density;
+}
+
+void render_sheet(const std::filesystem::path& file, int density, const std::filesystem::path& folder) {
     const Sheet sheet(file);
     for (const Picture& picture : sheet.pictures()) {
-        write_png(sheet.render(picture).get(), folder / picture.name);
+        write_png(sheet.render(picture, density).get(), folder / picture.name);
     }
 }
 
@@ -31,13 +42,13 @@ void render_sheet(const std::filesystem::path& file, const std::filesystem::path
 } // namespace pictures
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: render_sheet <sheet.svg> <font> <folder>\n";
+    if (argc != 5) {
+        std::cerr << "usage: render_sheet <sheet.svg> <font> <density> <folder>\n";
         return EXIT_FAILURE;
     }
     try {
         pictures::use_only_font(argv[2]);
-        pictures::render_sheet(argv[1], argv[3]);
+        pictures::render_sheet(argv[1], pictures::density_of(argv[3]), argv[4]);
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << '\n';
         return EXIT_FAILURE;

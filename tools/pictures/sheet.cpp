@@ -45,8 +45,9 @@ std::vector<Picture> list_pictures(const std::filesystem::path& file) {
     return found;
 }
 
-Surface blank(double width, double height) {
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::lround(width), std::lround(height)));
+Surface blank(long width, long height) {
+    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                              static_cast<int>(height)));
 }
 
 void resample(cairo_surface_t* from, cairo_surface_t* to) {
@@ -74,15 +75,16 @@ Sheet::Sheet(const std::filesystem::path& file) : pictures_(list_pictures(file))
 
 // librsvg sets centred text off its centre under an uneven scale, so the picture is drawn at an even one,
 // fine enough for both axes, and squeezed afterwards.
-Surface Sheet::render(const Picture& picture) const {
-    const Surface drawing = draw(picture, 1 / std::min(picture.stretch_x, picture.stretch_y));
-    Surface result = blank(picture.width / picture.stretch_x, picture.height / picture.stretch_y);
+Surface Sheet::render(const Picture& picture, int density) const {
+    const Surface drawing = draw(picture, density / std::min(picture.stretch_x, picture.stretch_y));
+    Surface result = blank(density * std::lround(picture.width / picture.stretch_x),
+                           density * std::lround(picture.height / picture.stretch_y));
     resample(drawing.get(), result.get());
     return result;
 }
 
 Surface Sheet::draw(const Picture& picture, double scale) const {
-    Surface surface = blank(picture.width * scale, picture.height * scale);
+    Surface surface = blank(std::lround(picture.width * scale), std::lround(picture.height * scale));
     const Context context(cairo_create(surface.get()));
     cairo_scale(context.get(), scale, scale);
     const RsvgRectangle viewport{.width = static_cast<double>(picture.width),

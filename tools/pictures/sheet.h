@@ -26,7 +26,9 @@ public:
     explicit Sheet(const std::filesystem::path& file);
 
     const std::vector<Picture>& pictures() const { return pictures_; }
-    Surface render(const Picture& picture) const;
+    /// At `density` pixels a unit. The dense renderings of a picture are exactly that many times its plain
+    /// one, so that the game can measure it in either.
+    Surface render(const Picture& picture, int density) const;
 
 private:
     Surface draw(const Picture& picture, double scale) const;
