@@ -34,14 +34,16 @@ void returnLargeBlocksToTheSystem() {
 
 } // namespace
 
-AssetLibrary::AssetLibrary(AssetFolder folder) : folder_(std::move(folder)) {
+AssetLibrary::AssetLibrary(AssetFolder folder, float windowPixelsPerUnit)
+    : folder_(std::move(folder)),
+      density_(std::make_shared<PictureDensity>(pictureDensityFor(windowPixelsPerUnit))) {
     returnLargeBlocksToTheSystem();
 }
 
 ImageHandle AssetLibrary::picture(std::string_view name) {
     return share(pictures_, std::string(name), [&]() -> ImageHandle {
         if (const std::optional<PictureInfo> info = folder_.pictureInfo(name)) {
-            return std::make_shared<PictureImage>(folder_.pathOf(name), *info);
+            return std::make_shared<PictureImage>(filesOf(name, *info), *info, density_);
         }
         reportOnce(name);
         return nullptr;
@@ -70,6 +72,20 @@ void AssetLibrary::releaseUnseen() const {
             picture->releaseIfUnseen();
         }
     }
+}
+
+/// A dense picture of another size or opacity than the plain one's would be misplaced, and is left out.
+PictureFiles AssetLibrary::filesOf(std::string_view name, const PictureInfo& plain) {
+    PictureFiles files{folder_.pathOf(name)};
+    const std::string denseName = (std::filesystem::path(DensePictureFolder) / name).string();
+    if (const std::optional<PictureInfo> dense = folder_.pictureInfo(denseName)) {
+        if (dense->size == plain.size * DenseDensity && dense->opaque == plain.opaque) {
+            files.dense = folder_.pathOf(denseName);
+        } else {
+            reportOnce(denseName);
+        }
+    }
+    return files;
 }
 
 std::shared_ptr<Font> AssetLibrary::font(const std::string& name) {

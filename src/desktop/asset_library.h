@@ -3,6 +3,7 @@
 
 #include "desktop/files/asset_folder.h"
 #include "desktop/font.h"
+#include "desktop/picture_image.h"
 #include "engine/platform.h"
 
 #include <map>
@@ -13,7 +14,8 @@ namespace desktop {
 /// Every image that it gives out is a LazyImage, and must be gone before the window is.
 class AssetLibrary : public engine::Assets {
 public:
-    explicit AssetLibrary(AssetFolder folder);
+    /// Large pictures are decoded ahead at the density that suits a window of this scale, until one is drawn.
+    explicit AssetLibrary(AssetFolder folder, float windowPixelsPerUnit = 1);
 
     engine::ImageHandle picture(std::string_view name) override;
     engine::ImageHandle text(const std::string& text, const engine::TextStyle& style) override;
@@ -28,9 +30,11 @@ private:
     using ImagesInUse = std::map<Key, std::weak_ptr<const engine::Image>>;
 
     std::shared_ptr<Font> font(const std::string& name);
+    PictureFiles filesOf(std::string_view name, const PictureInfo& plain);
     void reportOnce(std::string_view name);
 
     AssetFolder folder_;
+    std::shared_ptr<PictureDensity> density_;
     ImagesInUse<std::string> pictures_;
     ImagesInUse<std::pair<std::string, engine::TextStyle>> texts_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;

@@ -27,7 +27,7 @@ void play() {
     const FolderLock onlyCopy(playerFolder);
 
     const Window window(game::GameApp::View, assetFolder.pathOf("Icon.png"));
-    AssetLibrary assets(assetFolder);
+    AssetLibrary assets(assetFolder, window.pixelViewport().pixelsPerUnit());
     BackgroundAudio audio(assetFolder, Effects);
     DesktopSystem system;
 

@@ -8,6 +8,10 @@ namespace {
 /// About a millisecond's decoding.
 constexpr float PixelsOfALargePicture = 60'000;
 
+/// Beyond this, a plain picture is stretched far enough to look soft beside the labels, which are drawn for
+/// the window. Below it, the plain ones look as good and cost a quarter of the memory.
+constexpr float DenseAbovePixelsPerUnit = 1.2f;
+
 Raster decode(const std::filesystem::path& file) {
     Bitmap bitmap = decodePicture(file);
     if (bitmap.empty()) {
@@ -18,10 +22,15 @@ Raster decode(const std::filesystem::path& file) {
 
 } // namespace
 
-PictureImage::PictureImage(std::filesystem::path file, PictureInfo info)
-    : LazyImage(info.size, info.opaque), file_(std::move(file)) {
+int pictureDensityFor(float windowPixelsPerUnit) {
+    return windowPixelsPerUnit > DenseAbovePixelsPerUnit ? DenseDensity : 1;
+}
+
+PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window)
+    : LazyImage(info.size, info.opaque), files_(std::move(files)), window_(std::move(window)) {
     if (isLarge()) {
-        decoded_ = std::async(std::launch::async, decode, file_);
+        decodingDensity_ = availableDensity(window_->pixelsPerUnit);
+        decoded_ = std::async(std::launch::async, decode, fileAt(decodingDensity_));
     }
 }
 
@@ -29,8 +38,26 @@ bool PictureImage::isLarge() const {
     return size.x * size.y >= PixelsOfALargePicture;
 }
 
-Raster PictureImage::rasterise(float /*density*/) const {
-    return decoded_.valid() ? decoded_.get() : decode(file_);
+float PictureImage::densityFor(float pixelsPerUnit) const {
+    window_->pixelsPerUnit = pictureDensityFor(pixelsPerUnit);
+    return static_cast<float>(availableDensity(window_->pixelsPerUnit));
+}
+
+Raster PictureImage::rasterise(float density) const {
+    if (decoded_.valid() && static_cast<float>(decodingDensity_) == density) {
+        return decoded_.get();
+    }
+    // The window has crossed to the other density since this picture was made.
+    decoded_ = {};
+    return decode(fileAt(static_cast<int>(density)));
+}
+
+int PictureImage::availableDensity(int wanted) const {
+    return files_.dense ? wanted : 1;
+}
+
+const std::filesystem::path& PictureImage::fileAt(int density) const {
+    return density == 1 ? files_.plain : *files_.dense;
 }
 
 } // namespace desktop

@@ -15,6 +15,10 @@ struct PictureInfo {
     bool opaque = false; ///< The file has no way of saying that a pixel is see-through.
 };
 
+/// The folder, inside the assets' own, that holds the pictures drawn at two pixels a unit, under the same
+/// names as the plain ones.
+inline constexpr std::string_view DensePictureFolder = "2x";
+
 /// A missing or damaged file yields nothing.
 class AssetFolder {
 public:
