@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
 
 namespace desktop {
 namespace {
@@ -111,6 +114,115 @@ TEST_F(Drawing, FineDetailAveragesOutWhenAPictureIsShrunk) {
     EXPECT_NEAR(screen.at(54, 4).red, 64, 2);
 }
 
+/// One canvas that is seen at several scales, since an image keeps its textures for the canvas that made
+/// them. Its textures are scaled smoothly, as the window asks for, or a stretched picture would look sharp.
+class Scales : public testing::Test {
+protected:
+    static constexpr Vec2 CanvasSize{720, 80};
+
+    Scales() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+    ~Scales() override { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
+    Scales(const Scales&) = delete;
+    Scales& operator=(const Scales&) = delete;
+
+    /// The pixels of a view of `area` at this scale.
+    Bitmap drawAt(float pixelsPerUnit, const Rect& area, std::initializer_list<Quad> quads) {
+        const Viewport viewport(area.size() * pixelsPerUnit, area.size(), area.size());
+        engine::DrawList list;
+        list.reset(viewport.designArea());
+        for (Quad quad : quads) {
+            quad.placement = Transform{.origin = Vec2{} - area.min} * quad.placement;
+            list.add(quad);
+        }
+        render(canvas.get(), list, viewport);
+        SDL_RenderPresent(canvas.get());
+        Bitmap seen(static_cast<int>(viewport.designArea().size().x * pixelsPerUnit),
+                    static_cast<int>(viewport.designArea().size().y * pixelsPerUnit));
+        for (int y = 0; y < seen.height; ++y) {
+            std::copy_n(&screen.at(0, y), seen.width, &seen.at(0, y));
+        }
+        return seen;
+    }
+
+    void savePictures(const std::string& name, Bitmap plain, Bitmap dense) {
+        std::filesystem::create_directory(scratch.path() / DensePictureFolder);
+        IMG_SavePNG(surfaceOver(plain).get(), (scratch.path() / name).c_str());
+        IMG_SavePNG(surfaceOver(dense).get(), (scratch.path() / DensePictureFolder / name).c_str());
+    }
+
+    Bitmap screen{static_cast<int>(CanvasSize.x), static_cast<int>(CanvasSize.y)};
+    Surface surface = surfaceOver(screen);
+    Handle<SDL_Renderer, SDL_DestroyRenderer> canvas{SDL_CreateSoftwareRenderer(surface.get())};
+    ScratchFolder scratch;
+    AssetLibrary scratchAssets{AssetFolder(scratch.path())};
+};
+
+/// How sharp a drawing's edges are: the spread of the Laplacian of its grey levels. A drawing made for its
+/// pixels has as many edges, each as steep, at any scale, but spread over more pixels, so the spread falls
+/// with the square root of the scale; that is taken out. A stretched drawing's edges are blurred as well.
+double edgeContrast(const Bitmap& pixels, float pixelsPerUnit) {
+    const auto grey = [&](int x, int y) {
+        const Color pixel = pixels.at(x, y);
+        return 0.299 * pixel.red + 0.587 * pixel.green + 0.114 * pixel.blue;
+    };
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < pixels.height; ++y) {
+        for (int x = 1; x + 1 < pixels.width; ++x) {
+            const double laplacian =
+                grey(x - 1, y) + grey(x + 1, y) + grey(x, y - 1) + grey(x, y + 1) - 4 * grey(x, y);
+            sum += laplacian;
+            squares += laplacian * laplacian;
+            ++count;
+        }
+    }
+    const double mean = sum / count;
+    return std::sqrt(squares / count - mean * mean) * std::sqrt(pixelsPerUnit);
+}
+
+TEST_F(Scales, TheMenusHintIsAsSharpAtTwoPixelsAUnitAsAtOne) {
+    AssetLibrary gameAssets{AssetFolder(VORLUNE_ASSET_DIR)};
+    const ImageHandle background = gameAssets.picture("MS_BG.png");
+    const Quad quad{background.get(), over({{}, background->size})};
+    // "Tap to launch each comet.", in the background's own units.
+    const Rect hint{{200, 204}, {560, 239}};
+
+    const double atOne = edgeContrast(drawAt(1, hint, {quad}), 1);
+    const double atTwo = edgeContrast(drawAt(2, hint, {quad}), 2);
+    EXPECT_GT(atOne, 20) << "there is text to measure";
+    EXPECT_GT(atTwo, 0.9 * atOne);
+}
+
+TEST_F(Scales, AWindowOfMoreThanOnePointTwoPixelsAUnitGetsTheDensePicturesAndSwitchesBack) {
+    // A large picture is decoded ahead, a small one when it is first drawn.
+    savePictures("small.png", Bitmap(2, 2, Red), Bitmap(4, 4, Blue));
+    savePictures("large.png", Bitmap(250, 250, Red), Bitmap(500, 500, Blue));
+    savePictures("wrong.png", Bitmap(2, 2, Red), Bitmap(3, 4, Blue));
+    testing::internal::CaptureStderr();
+    const std::array pictures{scratchAssets.picture("small.png"), scratchAssets.picture("large.png"),
+                              scratchAssets.picture("wrong.png")};
+    const Rect view{{0, 0}, {30, 10}};
+    for (const auto& [pixelsPerUnit, dense] : std::initializer_list<std::pair<float, bool>>{
+             {1, false}, {1.15f, false}, {1.25f, true}, {2, true}, {1, false}}) {
+        const Bitmap seen = drawAt(pixelsPerUnit, view,
+                                   {{pictures[0].get(), over({{0, 0}, {10, 10}})},
+                                    {pictures[1].get(), over({{10, 0}, {20, 10}})},
+                                    {pictures[2].get(), over({{20, 0}, {30, 10}})}});
+        const auto middleOf = [&](int column) {
+            return seen.at(static_cast<int>((10 * column + 5) * pixelsPerUnit), seen.height / 2);
+        };
+        SCOPED_TRACE(pixelsPerUnit);
+        EXPECT_EQ(middleOf(0), dense ? Blue : Red);
+        EXPECT_EQ(middleOf(1), dense ? Blue : Red);
+        EXPECT_EQ(middleOf(2), Red) << "a dense picture of the wrong size is left out";
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("wrong.png"));
+    EXPECT_EQ(log.find("wrong.png"), log.rfind("wrong.png"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("small.png")));
+}
+
 TEST(Bitmap, ClearPixelsAtAnEdgeTakeItsColourAndStayClear) {
     Bitmap dot(3, 3, Clear);
     dot.at(1, 1) = Red;
@@ -183,18 +295,73 @@ TEST_F(Drawing, AMissingOrDamagedAssetShowsNothingAndIsLoggedOnce) {
     }
 }
 
+/// How far a picture at twice the size looks from `plain`: the mean difference of their channels out of 255,
+/// with each pixel of `plain` held against the four that cover it.
+double differenceOfDense(const Bitmap& dense, const Bitmap& plain) {
+    using Channels = std::array<double, 4>;
+    const auto premultiplied = [](Color pixel) {
+        const double opacity = pixel.alpha / 255.0;
+        return Channels{pixel.red * opacity, pixel.green * opacity, pixel.blue * opacity, pixel.alpha * 1.0};
+    };
+    double sum = 0;
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) {
+            Channels covering{};
+            for (const Color pixel : {dense.at(2 * x, 2 * y), dense.at(2 * x + 1, 2 * y),
+                                      dense.at(2 * x, 2 * y + 1), dense.at(2 * x + 1, 2 * y + 1)}) {
+                std::ranges::transform(covering, premultiplied(pixel), covering.begin(), std::plus{});
+            }
+            const Channels alone = premultiplied(plain.at(x, y));
+            for (std::size_t channel = 0; channel < alone.size(); ++channel) {
+                sum += std::abs(covering[channel] / 4 - alone[channel]);
+            }
+        }
+    }
+    return sum / (4.0 * static_cast<double>(plain.values.size()));
+}
+
 TEST_F(Drawing, EveryPictureDecodesAndEveryParticleFileLoadsWithItsOwn) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(VORLUNE_ASSET_DIR)) {
+    const std::filesystem::path folder(VORLUNE_ASSET_DIR);
+    std::set<std::string> particlePictures;
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".plist") {
             const auto definition = gameAssets.particles(entry.path().filename().string());
             EXPECT_TRUE(definition && gameAssets.picture(definition->picture)) << entry;
-            ++files;
+            particlePictures.insert(definition ? definition->picture : "");
         } else if (entry.path().extension() == ".png") {
             EXPECT_FALSE(decodePicture(entry.path()).empty()) << entry;
+            pictures.push_back(entry.path().filename());
         }
     }
-    EXPECT_GT(files, 0);
+    EXPECT_FALSE(particlePictures.empty());
+
+    // Particles are soft on purpose. Every other picture has a dense twin of twice its size.
+    const AssetFolder assets(folder);
+    for (const std::string& name : pictures) {
+        const auto plain = assets.pictureInfo(name);
+        const auto dense = assets.pictureInfo(std::string(DensePictureFolder) + "/" + name);
+        if (particlePictures.contains(name)) {
+            EXPECT_FALSE(dense) << name;
+        } else {
+            EXPECT_TRUE(plain && dense && dense->size == plain->size * 2 && dense->opaque == plain->opaque)
+                << name;
+        }
+    }
+}
+
+TEST(DensePictures, ShowWhatThePlainOnesShow) {
+    // One of each kind: stretched, opaque, see-through; a line, its lit shadow, a hurdle track and a tile.
+    for (const char* name : {"MS_BG.png", "LS_BG.png", "MS_Play.png", "Commet_3.png", "Level_21_Line_2.png",
+                             "Level_12_LineShadow_2.png", "Level24_HardlesLine.png", "LS_Level_49.png"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder(VORLUNE_ASSET_DIR);
+        const Bitmap plain = decodePicture(folder / name);
+        const Bitmap dense = decodePicture(folder / DensePictureFolder / name);
+        ASSERT_EQ(dense.width, 2 * plain.width);
+        ASSERT_EQ(dense.height, 2 * plain.height);
+        EXPECT_LT(differenceOfDense(dense, plain), 4);
+    }
 }
 
 } // namespace

@@ -24,8 +24,7 @@ void drawLevel(const game::LevelLayout& level, int density, const std::filesyste
 bool drawAllLevels(int density, const std::filesystem::path& folder) {
     std::map<int, std::future<void>> jobs;
     for (const game::LevelLayout& level : game::allLevels()) {
-        jobs[level.LevelNumber] =
-            std::async(std::launch::async, [&] { drawLevel(level, density, folder); });
+        jobs[level.LevelNumber] = std::async(std::launch::async, [&] { drawLevel(level, density, folder); });
     }
     bool allDrawn = true;
     for (auto& [number, job] : jobs) {

@@ -46,8 +46,8 @@ std::vector<Picture> list_pictures(const std::filesystem::path& file) {
 }
 
 Surface blank(long width, long height) {
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                              static_cast<int>(height)));
+    return Surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)));
 }
 
 void resample(cairo_surface_t* from, cairo_surface_t* to) {
