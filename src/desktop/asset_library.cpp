@@ -36,7 +36,7 @@ void returnLargeBlocksToTheSystem() {
 
 AssetLibrary::AssetLibrary(AssetFolder folder, float windowPixelsPerUnit)
     : folder_(std::move(folder)),
-      density_(std::make_shared<PictureDensity>(pictureDensityFor(windowPixelsPerUnit))) {
+      density_(std::make_shared<PictureDensity>(PictureDensity{pictureDensityFor(windowPixelsPerUnit)})) {
     returnLargeBlocksToTheSystem();
 }
 

@@ -203,18 +203,21 @@ TEST_F(Scales, AWindowOfMoreThanOnePointTwoPixelsAUnitGetsTheDensePicturesAndSwi
     const std::array pictures{scratchAssets.picture("small.png"), scratchAssets.picture("large.png"),
                               scratchAssets.picture("wrong.png")};
     const Rect view{{0, 0}, {30, 10}};
-    for (const auto& [pixelsPerUnit, dense] : std::initializer_list<std::pair<float, bool>>{
-             {1, false}, {1.15f, false}, {1.25f, true}, {2, true}, {1, false}}) {
-        const Bitmap seen = drawAt(pixelsPerUnit, view,
+    struct Step {
+        float pixelsPerUnit;
+        bool dense;
+    };
+    for (const Step step : {Step{1, false}, {1.15f, false}, {1.25f, true}, {2, true}, {1, false}}) {
+        const Bitmap seen = drawAt(step.pixelsPerUnit, view,
                                    {{pictures[0].get(), over({{0, 0}, {10, 10}})},
                                     {pictures[1].get(), over({{10, 0}, {20, 10}})},
                                     {pictures[2].get(), over({{20, 0}, {30, 10}})}});
         const auto middleOf = [&](int column) {
-            return seen.at(static_cast<int>((10 * column + 5) * pixelsPerUnit), seen.height / 2);
+            return seen.at(static_cast<int>((10 * column + 5) * step.pixelsPerUnit), seen.height / 2);
         };
-        SCOPED_TRACE(pixelsPerUnit);
-        EXPECT_EQ(middleOf(0), dense ? Blue : Red);
-        EXPECT_EQ(middleOf(1), dense ? Blue : Red);
+        SCOPED_TRACE(step.pixelsPerUnit);
+        EXPECT_EQ(middleOf(0), step.dense ? Blue : Red);
+        EXPECT_EQ(middleOf(1), step.dense ? Blue : Red);
         EXPECT_EQ(middleOf(2), Red) << "a dense picture of the wrong size is left out";
     }
     const std::string log = testing::internal::GetCapturedStderr();
