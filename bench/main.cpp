@@ -12,7 +12,7 @@
 namespace {
 
 /// The benchmarks that draw in a window, by their names' first part.
-constexpr const char* WindowBenchmarks = "^(Screen|WonLevel|SlowestLevelToOpen)(/|$)";
+constexpr const char* WindowBenchmarks = "^(Screen|WonLevel|SlowestLevelToOpen|FirstDrawOfABackground)(/|$)";
 
 /// Why no window opens here, if none does.
 std::optional<std::string> noWindow() {

@@ -56,7 +56,7 @@ private:
 
     desktop::AssetFolder folder_{VORLUNE_ASSET_DIR};
     desktop::Window window_{game::GameApp::View, folder_.pathOf("Icon.png")};
-    desktop::AssetLibrary assets_{folder_};
+    desktop::AssetLibrary assets_{folder_, window_.pixelViewport().pixelsPerUnit()};
     headless::Assets sounds_;
     headless::Audio audio_{sounds_};
     headless::System system_;
