@@ -1,7 +1,8 @@
 #include "canvas.h"
 
+#include <png_writer.h>
+
 #include <numbers>
-#include <stdexcept>
 
 namespace level_pictures {
 namespace {
@@ -65,10 +66,7 @@ void Canvas::fill(const RoundedRect& shape, Ink top, Ink bottom) {
 }
 
 void Canvas::save(const std::filesystem::path& file) const {
-    const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
-    }
+    png_writer::writePng(surface_.get(), file);
 }
 
 void Canvas::trace(const RoundedRect& shape) {

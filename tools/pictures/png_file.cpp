@@ -2,10 +2,11 @@
 
 #include "handles.h"
 
+#include <png_writer.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 
 namespace pictures {
 namespace {
@@ -32,10 +33,7 @@ Surface view_as(cairo_format_t format, cairo_surface_t* picture) {
 
 void write_png(cairo_surface_t* picture, const std::filesystem::path& file) {
     const Surface view = view_as(is_opaque(picture) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, picture);
-    const cairo_status_t status = cairo_surface_write_to_png(view.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
-    }
+    png_writer::writePng(view.get(), file);
 }
 
 } // namespace pictures
