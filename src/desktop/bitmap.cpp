@@ -15,7 +15,19 @@ constexpr std::size_t SizeCount = 3;
 
 static_assert(sizeof(Color) == 4, "a Color must be laid out as SDL_PIXELFORMAT_RGBA32");
 
+bool isOpaque(Color pixel) {
+    return pixel.alpha == 255;
+}
+
 Color average(const std::array<Color, 4>& pixels) {
+    if (std::ranges::all_of(pixels, isOpaque)) {
+        // What the weighted sums below come to, without their divisions.
+        const auto mean = [&](std::uint8_t Color::*channel) {
+            return static_cast<std::uint8_t>(
+                (pixels[0].*channel + pixels[1].*channel + pixels[2].*channel + pixels[3].*channel + 2) / 4);
+        };
+        return {mean(&Color::red), mean(&Color::green), mean(&Color::blue), 255};
+    }
     unsigned red = 0;
     unsigned green = 0;
     unsigned blue = 0;
@@ -116,7 +128,10 @@ std::vector<Bitmap> scalableSizes(Bitmap bitmap) {
     while (sizes.size() < SizeCount) {
         sizes.push_back(halved(sizes.back()));
     }
-    std::ranges::for_each(sizes, bleedEdges);
+    // Halving an opaque picture leaves it opaque, and then there is no edge to bleed.
+    if (!std::ranges::all_of(sizes.front().values, isOpaque)) {
+        std::ranges::for_each(sizes, bleedEdges);
+    }
     return sizes;
 }
 

@@ -234,6 +234,25 @@ TEST(Bitmap, ClearPixelsAtAnEdgeTakeItsColourAndStayClear) {
     EXPECT_EQ(std::ranges::count(dot.values, Color{255, 0, 0, 0}), 8);
 }
 
+TEST(Bitmap, EachSmallerSizeAveragesFourPixelsByHowOpaqueTheyAre) {
+    struct Case {
+        std::array<Color, 4> block;
+        Color half;
+    };
+    for (const auto& [block, half] : {
+             Case{{Color{10, 20, 30, 255}, {11, 21, 31, 255}, {12, 22, 32, 255}, {14, 25, 36, 255}},
+                  {12, 22, 32, 255}},
+             Case{{Color{200, 0, 0, 255}, {0, 0, 200, 85}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {150, 0, 50, 85}},
+         }) {
+        Bitmap picture(2, 2);
+        std::ranges::copy(block, picture.values.begin());
+        const std::vector<Bitmap> sizes = scalableSizes(picture);
+        ASSERT_EQ(sizes.size(), 3U);
+        EXPECT_EQ(sizes[1].values, std::vector{half});
+        EXPECT_EQ(sizes[2].values, std::vector{half});
+    }
+}
+
 TEST_F(Drawing, DigitsAreCentredInTheirImageInEveryFontAndStyle) {
     for (const char* font : {"seguihis.ttf", "arial.ttf"}) {
         SCOPED_TRACE(font);
