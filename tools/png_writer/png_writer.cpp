@@ -76,7 +76,6 @@ bool encode(std::FILE* out, const Rows& rows, std::vector<png_bytep>& rowStarts)
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    // NOLINTNEXTLINE(cert-err52-cpp): libpng's own way of reporting an error.
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_write_struct(&png, &info);
         return false;
@@ -98,6 +97,7 @@ bool encode(std::FILE* out, const Rows& rows, std::vector<png_bytep>& rowStarts)
 void writePng(cairo_surface_t* picture, const std::filesystem::path& file) {
     Rows rows = rowsOf(picture);
     std::vector<png_bytep> rowStarts;
+    rowStarts.reserve(static_cast<std::size_t>(rows.height));
     const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * rows.channels;
     for (int y = 0; y < rows.height; ++y) {
         rowStarts.push_back(rows.bytes.data() + y * rowBytes);
