@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 
-/// About a millisecond's decoding.
+/// About a millisecond's decoding, counted in the pixels of the density that is decoded.
 constexpr float PixelsOfALargePicture = 60'000;
 
 /// Beyond this, a plain picture is stretched far enough to look soft beside the labels, which are drawn for
@@ -35,7 +35,8 @@ PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr
 }
 
 bool PictureImage::isLarge() const {
-    return size.x * size.y >= PixelsOfALargePicture;
+    const auto density = static_cast<float>(availableDensity(window_->pixelsPerUnit));
+    return size.x * size.y * density * density >= PixelsOfALargePicture;
 }
 
 float PictureImage::densityFor(float pixelsPerUnit) const {
