@@ -1,10 +1,12 @@
 #include "desktop/bitmap.h"
 
+#include "desktop/png_reader.h"
 #include "desktop/sdl_handles.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
+#include <fstream>
 
 namespace desktop {
 namespace {
@@ -19,30 +21,42 @@ bool isOpaque(Color pixel) {
     return pixel.alpha == 255;
 }
 
-Color average(const std::array<Color, 4>& pixels) {
-    if (std::ranges::all_of(pixels, isOpaque)) {
-        // What the weighted sums below come to, without their divisions.
-        const auto mean = [&](std::uint8_t Color::*channel) {
-            return static_cast<std::uint8_t>(
-                (pixels[0].*channel + pixels[1].*channel + pixels[2].*channel + pixels[3].*channel + 2) / 4);
+/// The sums of a mean of four weighted pixels stay below 2^18, and their weights reach 4 * 255.
+constexpr unsigned MostWeight = 4 * 255;
+
+/// For each weight, a multiplier that divides by it: (sum * it) >> 32 is sum / weight, rounded down, for
+/// every sum below 2^18, as the error stays below 2^18 / 2^32 and a quotient's fraction below 1 - 1 / 1020.
+constexpr auto Reciprocals = [] {
+    std::array<std::uint64_t, MostWeight + 1> reciprocals{};
+    for (std::uint64_t weight = 1; weight <= MostWeight; ++weight) {
+        reciprocals[weight] = (std::uint64_t{1} << 32) / weight + 1;
+    }
+    return reciprocals;
+}();
+
+std::uint8_t share(unsigned sum, unsigned weight) {
+    return static_cast<std::uint8_t>(((sum + weight / 2) * Reciprocals[weight]) >> 32);
+}
+
+Color average(Color a, Color b, Color c, Color d) {
+    if ((a.alpha & b.alpha & c.alpha & d.alpha) == 255) {
+        // What the weighted sums below come to.
+        const auto mean = [](unsigned first, unsigned second, unsigned third, unsigned fourth) {
+            return static_cast<std::uint8_t>((first + second + third + fourth + 2) / 4);
         };
-        return {mean(&Color::red), mean(&Color::green), mean(&Color::blue), 255};
+        return {mean(a.red, b.red, c.red, d.red), mean(a.green, b.green, c.green, d.green),
+                mean(a.blue, b.blue, c.blue, d.blue), 255};
     }
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    unsigned alpha = 0;
-    for (const Color pixel : pixels) {
-        red += pixel.red * pixel.alpha;
-        green += pixel.green * pixel.alpha;
-        blue += pixel.blue * pixel.alpha;
-        alpha += pixel.alpha;
+    const unsigned alpha = a.alpha + b.alpha + c.alpha + d.alpha;
+    if (alpha == 0) {
+        return a;
     }
-    const auto share = [](unsigned sum, unsigned weight) {
-        return static_cast<std::uint8_t>((sum + weight / 2) / weight);
+    const auto weighted = [&](std::uint8_t Color::*channel) {
+        return share(
+            a.*channel * a.alpha + b.*channel * b.alpha + c.*channel * c.alpha + d.*channel * d.alpha, alpha);
     };
-    return alpha == 0 ? pixels[0]
-                      : Color{share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, 4)};
+    return {weighted(&Color::red), weighted(&Color::green), weighted(&Color::blue),
+            static_cast<std::uint8_t>((alpha + 2) / 4)};
 }
 
 void bleedAround(Bitmap& bitmap, int x, int y) {
@@ -57,79 +71,131 @@ void bleedAround(Bitmap& bitmap, int x, int y) {
     }
 }
 
-/// Looks at four neighbours only, which is enough to find every edge and spares the inside of a shape.
-bool isOnEdge(const Bitmap& bitmap, int x, int y) {
-    const auto isClear = [&](int column, int row) { return bitmap.at(column, row).alpha == 0; };
-    return !isClear(x, y) &&
-           (isClear(std::max(x - 1, 0), y) || isClear(std::min(x + 1, bitmap.width - 1), y) ||
-            isClear(x, std::max(y - 1, 0)) || isClear(x, std::min(y + 1, bitmap.height - 1)));
-}
-
 /// Each pixel counts as much as it is opaque.
 Bitmap halved(const Bitmap& bitmap) {
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    const int lastColumn = bitmap.width - 1;
     for (int y = 0; y < half.height; ++y) {
-        const int top = 2 * y;
-        const int bottom = std::min(top + 1, bitmap.height - 1);
+        const Color* top = &bitmap.at(0, 2 * y);
+        const Color* bottom = &bitmap.at(0, std::min(2 * y + 1, bitmap.height - 1));
+        Color* out = &half.at(0, y);
         for (int x = 0; x < half.width; ++x) {
             const int left = 2 * x;
-            const int right = std::min(left + 1, bitmap.width - 1);
-            half.at(x, y) = average({bitmap.at(left, top), bitmap.at(right, top), bitmap.at(left, bottom),
-                                     bitmap.at(right, bottom)});
+            const int right = std::min(left + 1, lastColumn);
+            out[x] = average(top[left], top[right], bottom[left], bottom[right]);
         }
     }
     return half;
 }
 
+/// A pixel's four channels in the four 16-bit lanes of a word, where they can be summed side by side.
+std::uint64_t spread(Color pixel) {
+    return std::uint64_t{pixel.red} | std::uint64_t{pixel.green} << 16 | std::uint64_t{pixel.blue} << 32 |
+           std::uint64_t{pixel.alpha} << 48;
+}
+
+Color gathered(std::uint64_t lanes) {
+    return {static_cast<std::uint8_t>(lanes), static_cast<std::uint8_t>(lanes >> 16),
+            static_cast<std::uint8_t>(lanes >> 32), static_cast<std::uint8_t>(lanes >> 48)};
+}
+
+/// What halved() makes of a picture with no clear pixel, where every pixel weighs the same: each channel the
+/// rounded mean of four. All four channels are summed at once.
+Bitmap halvedOpaque(const Bitmap& bitmap) {
+    constexpr std::uint64_t Half = 0x0002'0002'0002'0002;
+    constexpr std::uint64_t LowBytes = 0x00ff'00ff'00ff'00ff;
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    const int lastColumn = bitmap.width - 1;
+    for (int y = 0; y < half.height; ++y) {
+        const Color* top = &bitmap.at(0, 2 * y);
+        const Color* bottom = &bitmap.at(0, std::min(2 * y + 1, bitmap.height - 1));
+        Color* out = &half.at(0, y);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, lastColumn);
+            const std::uint64_t sum =
+                spread(top[left]) + spread(top[right]) + spread(bottom[left]) + spread(bottom[right]) + Half;
+            out[x] = gathered((sum >> 2) & LowBytes);
+        }
+    }
+    return half;
+}
+
+/// A pixel is on an edge if it shows and one of its four neighbours is clear. That is enough to find every
+/// edge, and spares the inside of a shape.
 void bleedEdges(Bitmap& bitmap) {
+    const int lastColumn = bitmap.width - 1;
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (isOnEdge(bitmap, x, y)) {
+        const Color* row = &bitmap.at(0, y);
+        const Color* above = &bitmap.at(0, std::max(y - 1, 0));
+        const Color* below = &bitmap.at(0, std::min(y + 1, bitmap.height - 1));
+        for (int x = 0; x <= lastColumn; ++x) {
+            if (row[x].alpha != 0 &&
+                (row[std::max(x - 1, 0)].alpha == 0 || row[std::min(x + 1, lastColumn)].alpha == 0 ||
+                 above[x].alpha == 0 || below[x].alpha == 0)) {
                 bleedAround(bitmap, x, y);
             }
         }
     }
 }
 
-bool isOneColor(const SDL_Surface& surface) {
-    const auto* first = static_cast<const std::uint8_t*>(surface.pixels);
-    const std::ptrdiff_t pixelBytes = surface.format->BytesPerPixel;
-    const std::uint8_t* firstEnd = first + surface.w * pixelBytes;
-    for (std::ptrdiff_t row = 1; row < surface.h; ++row) {
-        if (!std::equal(first, firstEnd, first + row * surface.pitch)) {
-            return false;
-        }
-    }
-    return std::equal(first + pixelBytes, firstEnd, first);
+bool isOneColor(const Bitmap& bitmap) {
+    return !bitmap.empty() && std::ranges::all_of(bitmap.values, [first = bitmap.values.front()](
+                                                                     Color pixel) { return pixel == first; });
 }
 
-} // namespace
+std::vector<std::uint8_t> contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes;
+    if (in.seekg(0, std::ios::end)) {
+        bytes.resize(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    return in ? bytes : std::vector<std::uint8_t>{};
+}
 
-Bitmap decodePicture(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()));
+/// Any other kind of picture that SDL_image reads.
+Bitmap decodedBySdl(const std::vector<std::uint8_t>& bytes) {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->palette != nullptr) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
         return {};
     }
-    Bitmap bitmap = isOneColor(*surface) ? Bitmap(1, 1) : Bitmap(surface->w, surface->h);
+    Bitmap bitmap(surface->w, surface->h);
     SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.values.data(), bitmap.width * int{sizeof(Color)});
     return bitmap;
+}
+
+} // namespace
+
+Bitmap decodePicture(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = contentsOf(file);
+    std::optional<Bitmap> read = readPlainPng(bytes);
+    if (!read) {
+        read = decodedBySdl(bytes);
+    }
+    if (isOneColor(*read)) {
+        read->values.resize(1);
+        read->width = read->height = 1;
+    }
+    return std::move(*read);
 }
 
 std::vector<Bitmap> scalableSizes(Bitmap bitmap) {
     if (bitmap.empty()) {
         return {};
     }
+    // Halving an opaque picture leaves it opaque, and then there is no edge to bleed.
+    const bool opaque = std::ranges::all_of(bitmap.values, isOpaque);
     std::vector<Bitmap> sizes;
     sizes.push_back(std::move(bitmap));
     while (sizes.size() < SizeCount) {
-        sizes.push_back(halved(sizes.back()));
+        sizes.push_back(opaque ? halvedOpaque(sizes.back()) : halved(sizes.back()));
     }
-    // Halving an opaque picture leaves it opaque, and then there is no edge to bleed.
-    if (!std::ranges::all_of(sizes.front().values, isOpaque)) {
+    if (!opaque) {
         std::ranges::for_each(sizes, bleedEdges);
     }
     return sizes;
