@@ -1,49 +1,72 @@
 #include "desktop/ink.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace desktop {
 namespace {
 
 constexpr int BoxPassesOfABlur = 3;
 
-struct Step {
-    int x;
-    int y;
-};
-
-constexpr Step Across{1, 0};
-constexpr Step Down{0, 1};
-
-/// Clear beyond the edges.
-int valueAt(const Ink& ink, int x, int y) {
-    return x >= 0 && y >= 0 && x < ink.width && y < ink.height ? ink.at(x, y) : 0;
+/// Each value goes `share` of the way towards the darker of its two neighbours, `before` and `after`.
+void spreadRow(const std::uint8_t* here, const std::uint8_t* before, const std::uint8_t* after,
+               std::uint8_t* out, int count, float share) {
+    for (int x = 0; x < count; ++x) {
+        const int value = here[x];
+        const int darkest = std::max({value, int{before[x]}, int{after[x]}});
+        out[x] = static_cast<std::uint8_t>(static_cast<float>(value) +
+                                           share * static_cast<float>(darkest - value));
+    }
 }
 
-/// Each value goes `share` of the way towards its darker neighbour.
-Ink spread(const Ink& ink, Step step, float share) {
+/// Clear beyond the edges.
+Ink spreadAcross(const Ink& ink, float share) {
     Ink result(ink.width, ink.height);
+    constexpr std::array<std::uint8_t, 1> Clear{};
     for (int y = 0; y < ink.height; ++y) {
-        for (int x = 0; x < ink.width; ++x) {
-            const int here = ink.at(x, y);
-            const int darkest =
-                std::max({here, valueAt(ink, x - step.x, y - step.y), valueAt(ink, x + step.x, y + step.y)});
-            result.at(x, y) = static_cast<std::uint8_t>(here + share * (darkest - here));
+        const std::uint8_t* row = &ink.at(0, y);
+        std::uint8_t* out = &result.at(0, y);
+        if (ink.width == 1) {
+            spreadRow(row, Clear.data(), Clear.data(), out, 1, share);
+            continue;
         }
+        const std::array<std::uint8_t, 2> firstSides{0, row[1]};
+        const std::array<std::uint8_t, 2> lastSides{row[ink.width - 2], 0};
+        spreadRow(row, &firstSides[0], &firstSides[1], out, 1, share);
+        spreadRow(row + 1, row, row + 2, out + 1, ink.width - 2, share);
+        spreadRow(row + ink.width - 1, &lastSides[0], &lastSides[1], out + ink.width - 1, 1, share);
+    }
+    return result;
+}
+
+Ink spreadDown(const Ink& ink, float share) {
+    Ink result(ink.width, ink.height);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(ink.width));
+    for (int y = 0; y < ink.height; ++y) {
+        const std::uint8_t* above = y > 0 ? &ink.at(0, y - 1) : clear.data();
+        const std::uint8_t* below = y + 1 < ink.height ? &ink.at(0, y + 1) : clear.data();
+        spreadRow(&ink.at(0, y), above, below, &result.at(0, y), ink.width, share);
     }
     return result;
 }
 
 /// The mean of each row within `radius`, with rows and columns swapped, so that a second pass does the other
-/// direction and turns the ink back.
+/// direction and turns the ink back. Clear beyond the edges.
 Ink averageRowsAndTurn(const Ink& ink, int radius) {
     Ink turned(ink.height, ink.width);
     const float weight = 1 / static_cast<float>(2 * radius + 1);
     for (int y = 0; y < ink.height; ++y) {
+        const std::uint8_t* row = &ink.at(0, y);
         int sum = radius; // Rounds the mean.
         for (int x = -radius; x < ink.width; ++x) {
-            sum += valueAt(ink, x + radius, y) - valueAt(ink, x - radius - 1, y);
+            if (const int entering = x + radius; entering < ink.width) {
+                sum += row[entering];
+            }
+            if (const int leaving = x - radius - 1; leaving >= 0) {
+                sum -= row[leaving];
+            }
             if (x >= 0) {
                 turned.at(y, x) = static_cast<std::uint8_t>(static_cast<float>(sum) * weight);
             }
@@ -57,7 +80,7 @@ Ink averageRowsAndTurn(const Ink& ink, int radius) {
 Ink thickened(Ink ink, float growth) {
     for (int pixel = 0; pixel < std::ceil(growth); ++pixel) {
         const float share = std::min(growth - static_cast<float>(pixel), 1.f);
-        ink = spread(spread(ink, Across, share), Down, share);
+        ink = spreadDown(spreadAcross(ink, share), share);
     }
     return ink;
 }
