@@ -43,7 +43,7 @@ AssetLibrary::AssetLibrary(AssetFolder folder, float windowPixelsPerUnit)
 ImageHandle AssetLibrary::picture(std::string_view name) {
     return share(pictures_, std::string(name), [&]() -> ImageHandle {
         if (const std::optional<PictureInfo> info = folder_.pictureInfo(name)) {
-            return std::make_shared<PictureImage>(filesOf(name, *info), *info, density_);
+            return std::make_shared<PictureImage>(filesOf(name, *info), *info, density_, ahead_);
         }
         reportOnce(name);
         return nullptr;

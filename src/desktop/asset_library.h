@@ -35,6 +35,7 @@ private:
 
     AssetFolder folder_;
     std::shared_ptr<PictureDensity> density_;
+    DecodeQueue ahead_;
     ImagesInUse<std::string> pictures_;
     ImagesInUse<std::pair<std::string, engine::TextStyle>> texts_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;

@@ -1,6 +1,6 @@
 #include "desktop/picture_image.h"
 
-#include "desktop/files/report.h"
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -12,25 +12,19 @@ constexpr float PixelsOfALargePicture = 60'000;
 /// the window. Below it, the plain ones look as good and cost a quarter of the memory.
 constexpr float DenseAbovePixelsPerUnit = 1.2f;
 
-Raster decode(const std::filesystem::path& file) {
-    Bitmap bitmap = decodePicture(file);
-    if (bitmap.empty()) {
-        reportBadAsset(file);
-    }
-    return {scalableSizes(std::move(bitmap))};
-}
-
 } // namespace
 
 int pictureDensityFor(float windowPixelsPerUnit) {
     return windowPixelsPerUnit > DenseAbovePixelsPerUnit ? DenseDensity : 1;
 }
 
-PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window)
+PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window,
+                           DecodeQueue& ahead)
     : LazyImage(info.size, info.opaque), files_(std::move(files)), window_(std::move(window)) {
     if (isLarge()) {
         decodingDensity_ = availableDensity(window_->pixelsPerUnit);
-        decoded_ = std::async(std::launch::async, decode, fileAt(decodingDensity_));
+        const auto density = static_cast<double>(decodingDensity_);
+        decoding_ = ahead.post(fileAt(decodingDensity_), size.x * size.y * density * density);
     }
 }
 
@@ -45,12 +39,12 @@ float PictureImage::densityFor(float pixelsPerUnit) const {
 }
 
 Raster PictureImage::rasterise(float density) const {
-    if (decoded_.valid() && static_cast<float>(decodingDensity_) == density) {
-        return decoded_.get();
+    if (const std::shared_ptr<DecodeJob> job = std::exchange(decoding_, nullptr);
+        job && static_cast<float>(decodingDensity_) == density) {
+        return job->take();
     }
-    // The window has crossed to the other density since this picture was made.
-    decoded_ = {};
-    return decode(fileAt(static_cast<int>(density)));
+    // Drawn again after its textures were dropped, or the window has crossed to the other density.
+    return decodeRaster(fileAt(static_cast<int>(density)));
 }
 
 int PictureImage::availableDensity(int wanted) const {

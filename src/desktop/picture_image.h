@@ -1,10 +1,10 @@
 // A picture file. It measures its pixels in design units, whichever of its densities is drawn.
 #pragma once
 
+#include "desktop/decode_queue.h"
 #include "desktop/files/asset_folder.h"
 #include "desktop/lazy_image.h"
 
-#include <future>
 #include <memory>
 
 namespace desktop {
@@ -29,9 +29,10 @@ int pictureDensityFor(float windowPixelsPerUnit);
 
 class PictureImage : public LazyImage {
 public:
-    /// A large picture is decoded from now on, on a thread of its own: a screen's pictures are then decoded
+    /// A large picture is decoded from now on, on the queue's threads: a screen's pictures are then decoded
     /// side by side, and mostly before the fade shows them. A small one waits until it is drawn.
-    PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window);
+    PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window,
+                 DecodeQueue& ahead);
 
     bool isLarge() const;
 
@@ -45,7 +46,7 @@ private:
     PictureFiles files_;
     std::shared_ptr<PictureDensity> window_;
     mutable int decodingDensity_ = 0;
-    mutable std::future<Raster> decoded_;
+    mutable std::shared_ptr<DecodeJob> decoding_;
 };
 
 } // namespace desktop

@@ -1,0 +1,62 @@
+#include "desktop/decode_queue.h"
+
+#include "desktop/files/report.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+Raster decodeRaster(const std::filesystem::path& file) {
+    Bitmap bitmap = decodePicture(file);
+    if (bitmap.empty()) {
+        reportBadAsset(file);
+    }
+    return {scalableSizes(std::move(bitmap))};
+}
+
+void DecodeJob::run() {
+    if (begun_.test_and_set()) {
+        return;
+    }
+    try {
+        promise_.set_value(decodeRaster(file_));
+    } catch (...) {
+        promise_.set_exception(std::current_exception());
+    }
+}
+
+Raster DecodeJob::take() {
+    run();
+    return decoded_.get();
+}
+
+DecodeQueue::DecodeQueue() {
+    constexpr unsigned KeptForTheScene = 2;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), KeptForTheScene + 1);
+    for (unsigned thread = 0; thread < cores - KeptForTheScene; ++thread) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+std::shared_ptr<DecodeJob> DecodeQueue::post(std::filesystem::path file, double pixels) {
+    auto job = std::make_shared<DecodeJob>(std::move(file));
+    const std::scoped_lock lock(mutex_);
+    entries_.push({pixels, job});
+    posted_.notify_one();
+    return job;
+}
+
+void DecodeQueue::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (posted_.wait(lock, stop, [this] { return !entries_.empty(); }) && !stop.stop_requested()) {
+        const std::shared_ptr<DecodeJob> job = entries_.top().job.lock();
+        entries_.pop();
+        lock.unlock();
+        if (job) {
+            job->run();
+        }
+        lock.lock();
+    }
+}
+
+} // namespace desktop
