@@ -342,6 +342,23 @@ double differenceOfDense(const Bitmap& dense, const Bitmap& plain) {
     return sum / (4.0 * static_cast<double>(plain.values.size()));
 }
 
+/// The largest change of any channel from a pixel to its right or lower neighbour.
+int steepestStep(const Bitmap& picture) {
+    int steepest = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            for (const Color neighbour : {picture.at(std::min(x + 1, picture.width - 1), y),
+                                          picture.at(x, std::min(y + 1, picture.height - 1))}) {
+                const Color pixel = picture.at(x, y);
+                for (const auto channel : {&Color::red, &Color::green, &Color::blue, &Color::alpha}) {
+                    steepest = std::max(steepest, std::abs(pixel.*channel - neighbour.*channel));
+                }
+            }
+        }
+    }
+    return steepest;
+}
+
 TEST_F(Drawing, EveryPictureDecodesAndEveryParticleFileLoadsWithItsOwn) {
     const std::filesystem::path folder(VORLUNE_ASSET_DIR);
     std::set<std::string> particlePictures;
@@ -358,16 +375,18 @@ TEST_F(Drawing, EveryPictureDecodesAndEveryParticleFileLoadsWithItsOwn) {
     }
     EXPECT_FALSE(particlePictures.empty());
 
-    // Particles are soft on purpose. Every other picture has a dense twin of twice its size.
+    // Particles are soft on purpose, and a picture with no edge looks the same stretched. Every other picture
+    // has a dense twin of twice its size.
     const AssetFolder assets(folder);
     for (const std::string& name : pictures) {
         const auto plain = assets.pictureInfo(name);
         const auto dense = assets.pictureInfo(std::string(DensePictureFolder) + "/" + name);
         if (particlePictures.contains(name)) {
             EXPECT_FALSE(dense) << name;
+        } else if (!dense) {
+            EXPECT_LE(steepestStep(decodePicture(folder / name)), 2) << name;
         } else {
-            EXPECT_TRUE(plain && dense && dense->size == plain->size * 2 && dense->opaque == plain->opaque)
-                << name;
+            EXPECT_TRUE(plain && dense->size == plain->size * 2 && dense->opaque == plain->opaque) << name;
         }
     }
 }
