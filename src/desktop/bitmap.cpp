@@ -38,14 +38,30 @@ std::uint8_t share(unsigned sum, unsigned weight) {
     return static_cast<std::uint8_t>(((sum + weight / 2) * Reciprocals[weight]) >> 32);
 }
 
+/// A pixel's four channels in the four 16-bit lanes of a word, where they can be summed side by side.
+std::uint64_t spread(Color pixel) {
+    return std::uint64_t{pixel.red} | std::uint64_t{pixel.green} << 16 | std::uint64_t{pixel.blue} << 32 |
+           std::uint64_t{pixel.alpha} << 48;
+}
+
+Color gathered(std::uint64_t lanes) {
+    return {static_cast<std::uint8_t>(lanes), static_cast<std::uint8_t>(lanes >> 16),
+            static_cast<std::uint8_t>(lanes >> 32), static_cast<std::uint8_t>(lanes >> 48)};
+}
+
+/// Where no pixel is clear, all weigh the same: each channel is the rounded mean of four, and all four
+/// channels are summed at once.
+Color averageOfOpaque(Color a, Color b, Color c, Color d) {
+    constexpr std::uint64_t Half = 0x0002'0002'0002'0002;
+    constexpr std::uint64_t LowBytes = 0x00ff'00ff'00ff'00ff;
+    const std::uint64_t sum = spread(a) + spread(b) + spread(c) + spread(d) + Half;
+    return gathered((sum >> 2) & LowBytes);
+}
+
+/// Each pixel counts as much as it is opaque.
 Color average(Color a, Color b, Color c, Color d) {
     if ((a.alpha & b.alpha & c.alpha & d.alpha) == 255) {
-        // What the weighted sums below come to.
-        const auto mean = [](unsigned first, unsigned second, unsigned third, unsigned fourth) {
-            return static_cast<std::uint8_t>((first + second + third + fourth + 2) / 4);
-        };
-        return {mean(a.red, b.red, c.red, d.red), mean(a.green, b.green, c.green, d.green),
-                mean(a.blue, b.blue, c.blue, d.blue), 255};
+        return averageOfOpaque(a, b, c, d);
     }
     const unsigned alpha = a.alpha + b.alpha + c.alpha + d.alpha;
     if (alpha == 0) {
@@ -71,8 +87,9 @@ void bleedAround(Bitmap& bitmap, int x, int y) {
     }
 }
 
-/// Each pixel counts as much as it is opaque.
-Bitmap halved(const Bitmap& bitmap) {
+/// Each pixel of the half is the `mean` of the two by two that it covers.
+template <class Mean>
+Bitmap halved(const Bitmap& bitmap, Mean mean) {
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
     const int lastColumn = bitmap.width - 1;
     for (int y = 0; y < half.height; ++y) {
@@ -82,40 +99,7 @@ Bitmap halved(const Bitmap& bitmap) {
         for (int x = 0; x < half.width; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, lastColumn);
-            out[x] = average(top[left], top[right], bottom[left], bottom[right]);
-        }
-    }
-    return half;
-}
-
-/// A pixel's four channels in the four 16-bit lanes of a word, where they can be summed side by side.
-std::uint64_t spread(Color pixel) {
-    return std::uint64_t{pixel.red} | std::uint64_t{pixel.green} << 16 | std::uint64_t{pixel.blue} << 32 |
-           std::uint64_t{pixel.alpha} << 48;
-}
-
-Color gathered(std::uint64_t lanes) {
-    return {static_cast<std::uint8_t>(lanes), static_cast<std::uint8_t>(lanes >> 16),
-            static_cast<std::uint8_t>(lanes >> 32), static_cast<std::uint8_t>(lanes >> 48)};
-}
-
-/// What halved() makes of a picture with no clear pixel, where every pixel weighs the same: each channel the
-/// rounded mean of four. All four channels are summed at once.
-Bitmap halvedOpaque(const Bitmap& bitmap) {
-    constexpr std::uint64_t Half = 0x0002'0002'0002'0002;
-    constexpr std::uint64_t LowBytes = 0x00ff'00ff'00ff'00ff;
-    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
-    const int lastColumn = bitmap.width - 1;
-    for (int y = 0; y < half.height; ++y) {
-        const Color* top = &bitmap.at(0, 2 * y);
-        const Color* bottom = &bitmap.at(0, std::min(2 * y + 1, bitmap.height - 1));
-        Color* out = &half.at(0, y);
-        for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, lastColumn);
-            const std::uint64_t sum =
-                spread(top[left]) + spread(top[right]) + spread(bottom[left]) + spread(bottom[right]) + Half;
-            out[x] = gathered((sum >> 2) & LowBytes);
+            out[x] = mean(top[left], top[right], bottom[left], bottom[right]);
         }
     }
     return half;
@@ -193,7 +177,7 @@ std::vector<Bitmap> scalableSizes(Bitmap bitmap) {
     std::vector<Bitmap> sizes;
     sizes.push_back(std::move(bitmap));
     while (sizes.size() < SizeCount) {
-        sizes.push_back(opaque ? halvedOpaque(sizes.back()) : halved(sizes.back()));
+        sizes.push_back(opaque ? halved(sizes.back(), averageOfOpaque) : halved(sizes.back(), average));
     }
     if (!opaque) {
         std::ranges::for_each(sizes, bleedEdges);
