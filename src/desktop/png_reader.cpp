@@ -101,19 +101,20 @@ struct FreeDecompressor {
     }
 };
 
-} // namespace
+/// What a file of the readable kind holds: its header and its pixels, compressed.
+struct Contents {
+    Header header;
+    std::vector<std::uint8_t> compressed;
+};
 
-std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
+/// The chunks, each with a sound checksum, up to the end. Nothing if the file is of another kind or damaged.
+std::optional<Contents> chunksOf(std::span<const std::uint8_t> file) {
     if (file.size() < Signature.size() || !std::equal(Signature.begin(), Signature.end(), file.begin())) {
         return std::nullopt;
     }
     std::optional<Header> header;
     std::vector<std::uint8_t> compressed;
-    bool ended = false;
-    for (std::size_t at = Signature.size(); !ended;) {
-        if (file.size() - at < ChunkFraming) {
-            return std::nullopt;
-        }
+    for (std::size_t at = Signature.size(); file.size() - at >= ChunkFraming;) {
         const std::uint32_t length = bigEndian(&file[at]);
         if (length > file.size() - at - ChunkFraming) {
             return std::nullopt;
@@ -124,41 +125,59 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
             return std::nullopt;
         }
         const std::string_view type(reinterpret_cast<const char*>(typeAndData.data()), 4);
+        if (type == "IEND") {
+            return header ? std::optional<Contents>({*header, std::move(compressed)}) : std::nullopt;
+        }
         if (type == "IHDR") {
             header = readableHeader(data);
-            if (!header) {
-                return std::nullopt;
-            }
         } else if (type == "IDAT") {
             compressed.insert(compressed.end(), data.begin(), data.end());
-        } else if (type == "IEND") {
-            ended = true;
-        } else if (type == "PLTE" || type == "tRNS" || (type[0] & 0x20) == 0) {
-            // A palette or a clear colour would change what the pixels mean, as would any critical chunk.
+        }
+        // A palette or a clear colour would change what the pixels mean, as would any other critical chunk.
+        const bool critical = (type[0] & 0x20) == 0;
+        if ((type == "IHDR" && !header) || type == "PLTE" || type == "tRNS" ||
+            (critical && type != "IHDR" && type != "IDAT")) {
             return std::nullopt;
         }
         at += ChunkFraming + length;
     }
-    if (!header) {
-        return std::nullopt;
-    }
+    return std::nullopt;
+}
 
-    const auto pixelBytes = static_cast<std::size_t>(header->channels);
-    const std::size_t rowBytes = pixelBytes * static_cast<std::size_t>(header->width);
-    const std::size_t stride = 1 + rowBytes;
-    std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(header->height));
+/// The rows as they were before the encoder filtered them, each led by its filter's number.
+std::optional<std::vector<std::uint8_t>> inflated(const Contents& contents, std::size_t stride) {
+    std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(contents.header.height));
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(
         libdeflate_alloc_decompressor());
-    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(),
-                                                rows.data(), rows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+    if (!inflater ||
+        libdeflate_zlib_decompress(inflater.get(), contents.compressed.data(), contents.compressed.size(),
+                                   rows.data(), rows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+} // namespace
+
+std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
+    const std::optional<Contents> contents = chunksOf(file);
+    if (!contents) {
+        return std::nullopt;
+    }
+    const Header& header = contents->header;
+    const auto pixelBytes = static_cast<std::size_t>(header.channels);
+    const std::size_t rowBytes = pixelBytes * static_cast<std::size_t>(header.width);
+    const std::size_t stride = 1 + rowBytes;
+    std::optional<std::vector<std::uint8_t>> rows = inflated(*contents, stride);
+    if (!rows) {
         return std::nullopt;
     }
 
-    Bitmap bitmap(header->width, header->height);
+    Bitmap bitmap(header.width, header.height);
     const std::vector<std::uint8_t> noRow(rowBytes);
     std::span<const std::uint8_t> above(noRow);
-    for (int y = 0; y < header->height; ++y) {
-        const std::span<std::uint8_t> row(&rows[static_cast<std::size_t>(y) * stride], stride);
+    for (int y = 0; y < header.height; ++y) {
+        const std::span<std::uint8_t> row(&(*rows)[static_cast<std::size_t>(y) * stride], stride);
         const std::span<std::uint8_t> bytes = row.subspan(1);
         if (!unfilter(row[0], bytes, above, pixelBytes)) {
             return std::nullopt;
@@ -170,7 +189,7 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
             continue;
         }
         const std::uint8_t* from = bytes.data();
-        for (Color* const end = pixel + header->width; pixel != end; ++pixel, from += 3) {
+        for (Color* const end = pixel + header.width; pixel != end; ++pixel, from += 3) {
             *pixel = {from[0], from[1], from[2], 255};
         }
     }
