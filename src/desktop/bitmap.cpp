@@ -139,8 +139,8 @@ std::vector<std::uint8_t> contentsOf(const std::filesystem::path& file) {
 }
 
 /// Any other kind of picture that SDL_image reads.
-Bitmap decodedBySdl(const std::vector<std::uint8_t>& bytes) {
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+Bitmap decodedBySdl(const std::filesystem::path& file) {
+    Surface surface(IMG_Load(file.c_str()));
     if (surface && surface->format->palette != nullptr) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -156,14 +156,13 @@ Bitmap decodedBySdl(const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 Bitmap decodePicture(const std::filesystem::path& file) {
-    const std::vector<std::uint8_t> bytes = contentsOf(file);
-    std::optional<Bitmap> read = readPlainPng(bytes);
+    std::optional<Bitmap> read = readPlainPng(contentsOf(file));
     if (!read) {
-        read = decodedBySdl(bytes);
+        read = decodedBySdl(file);
     }
     if (isOneColor(*read)) {
-        read->values.resize(1);
-        read->width = read->height = 1;
+        // A new one, as a shrunk one would keep its memory.
+        read = Bitmap(1, 1, read->values.front());
     }
     return std::move(*read);
 }

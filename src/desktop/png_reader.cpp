@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace desktop {
@@ -108,30 +109,37 @@ struct Contents {
 };
 
 /// The chunks, each with a sound checksum, up to the end. Nothing if the file is of another kind or damaged.
-std::optional<Contents> chunksOf(std::span<const std::uint8_t> file) {
+/// The pixels' chunks are gathered in the file's own memory, over what has been read, so that a screen's
+/// pictures decoded side by side hold no second copy of their files.
+std::optional<Contents> chunksOf(std::vector<std::uint8_t> file) {
     if (file.size() < Signature.size() || !std::equal(Signature.begin(), Signature.end(), file.begin())) {
         return std::nullopt;
     }
     std::optional<Header> header;
-    std::vector<std::uint8_t> compressed;
+    std::size_t gathered = 0;
     for (std::size_t at = Signature.size(); file.size() - at >= ChunkFraming;) {
         const std::uint32_t length = bigEndian(&file[at]);
         if (length > file.size() - at - ChunkFraming) {
             return std::nullopt;
         }
-        const std::span<const std::uint8_t> typeAndData = file.subspan(at + 4, 4 + std::size_t{length});
+        const std::span<const std::uint8_t> typeAndData(&file[at + 4], 4 + std::size_t{length});
         const std::span<const std::uint8_t> data = typeAndData.subspan(4);
         if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != bigEndian(data.data() + length)) {
             return std::nullopt;
         }
-        const std::string_view type(reinterpret_cast<const char*>(typeAndData.data()), 4);
-        if (type == "IEND") {
-            return header ? std::optional<Contents>({*header, std::move(compressed)}) : std::nullopt;
+        // Kept apart, as gathering the pixels may write over the chunk's own heading.
+        std::array<char, 4> name{};
+        std::memcpy(name.data(), typeAndData.data(), name.size());
+        const std::string_view type(name.data(), name.size());
+        if (type == "IEND" && header) {
+            file.resize(gathered);
+            return Contents{*header, std::move(file)};
         }
         if (type == "IHDR") {
             header = readableHeader(data);
         } else if (type == "IDAT") {
-            compressed.insert(compressed.end(), data.begin(), data.end());
+            std::memmove(&file[gathered], data.data(), data.size());
+            gathered += data.size();
         }
         // A palette or a clear colour would change what the pixels mean, as would any other critical chunk.
         const bool critical = (type[0] & 0x20) == 0;
@@ -159,8 +167,8 @@ std::optional<std::vector<std::uint8_t>> inflated(const Contents& contents, std:
 
 } // namespace
 
-std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
-    const std::optional<Contents> contents = chunksOf(file);
+std::optional<Bitmap> readPlainPng(std::vector<std::uint8_t> file) {
+    std::optional<Contents> contents = chunksOf(std::move(file));
     if (!contents) {
         return std::nullopt;
     }
@@ -172,6 +180,7 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     if (!rows) {
         return std::nullopt;
     }
+    contents->compressed = {};
 
     Bitmap bitmap(header.width, header.height);
     const std::vector<std::uint8_t> noRow(rowBytes);

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <vector>
 
 namespace desktop {
 
-/// The pixels of a PNG of eight bits a channel, in RGB or RGBA and not interlaced. Nothing if the file is of
-/// another kind or damaged, so that the general decoder can read it or report it.
-std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file);
+/// The pixels of a PNG of eight bits a channel, in RGB or RGBA and not interlaced, from the file's bytes,
+/// which it uses up. Nothing if the file is of another kind or damaged, so that the general decoder can read
+/// it or report it.
+std::optional<Bitmap> readPlainPng(std::vector<std::uint8_t> file);
 
 } // namespace desktop
