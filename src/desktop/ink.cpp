@@ -1,7 +1,6 @@
 #include "desktop/ink.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -24,19 +23,10 @@ void spreadRow(const std::uint8_t* here, const std::uint8_t* before, const std::
 /// Clear beyond the edges.
 Ink spreadAcross(const Ink& ink, float share) {
     Ink result(ink.width, ink.height);
-    constexpr std::array<std::uint8_t, 1> Clear{};
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(ink.width) + 2);
     for (int y = 0; y < ink.height; ++y) {
-        const std::uint8_t* row = &ink.at(0, y);
-        std::uint8_t* out = &result.at(0, y);
-        if (ink.width == 1) {
-            spreadRow(row, Clear.data(), Clear.data(), out, 1, share);
-            continue;
-        }
-        const std::array<std::uint8_t, 2> firstSides{0, row[1]};
-        const std::array<std::uint8_t, 2> lastSides{row[ink.width - 2], 0};
-        spreadRow(row, &firstSides[0], &firstSides[1], out, 1, share);
-        spreadRow(row + 1, row, row + 2, out + 1, ink.width - 2, share);
-        spreadRow(row + ink.width - 1, &lastSides[0], &lastSides[1], out + ink.width - 1, 1, share);
+        std::copy_n(&ink.at(0, y), ink.width, &padded[1]);
+        spreadRow(&padded[1], &padded[0], &padded[2], &result.at(0, y), ink.width, share);
     }
     return result;
 }

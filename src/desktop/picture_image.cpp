@@ -23,14 +23,17 @@ PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr
     : LazyImage(info.size, info.opaque), files_(std::move(files)), window_(std::move(window)) {
     if (isLarge()) {
         decodingDensity_ = availableDensity(window_->pixelsPerUnit);
-        const auto density = static_cast<double>(decodingDensity_);
-        decoding_ = ahead.post(fileAt(decodingDensity_), size.x * size.y * density * density);
+        decoding_ = ahead.post(fileAt(decodingDensity_), pixelsToDecode());
     }
 }
 
 bool PictureImage::isLarge() const {
+    return pixelsToDecode() >= PixelsOfALargePicture;
+}
+
+float PictureImage::pixelsToDecode() const {
     const auto density = static_cast<float>(availableDensity(window_->pixelsPerUnit));
-    return size.x * size.y * density * density >= PixelsOfALargePicture;
+    return size.x * size.y * density * density;
 }
 
 float PictureImage::densityFor(float pixelsPerUnit) const {

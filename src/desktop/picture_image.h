@@ -41,6 +41,8 @@ private:
     Raster rasterise(float density) const override;
     /// The density that this picture has closest to what the window asks for.
     int availableDensity(int wanted) const;
+    /// At the density that suits the window as it last drew a picture.
+    float pixelsToDecode() const;
     const std::filesystem::path& fileAt(int density) const;
 
     PictureFiles files_;
