@@ -1,5 +1,7 @@
 #include "desktop/png_reader.h"
 
+#include "desktop/files/asset_folder.h"
+
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -32,7 +34,6 @@ struct Header {
 
 /// What the header says, if it is a kind that this reader reads.
 std::optional<Header> readableHeader(std::span<const std::uint8_t> data) {
-    constexpr std::uint32_t Largest = 1 << 14;
     constexpr std::uint8_t EightBits = 8;
     if (data.size() != 13) {
         return std::nullopt;
@@ -43,7 +44,7 @@ std::optional<Header> readableHeader(std::span<const std::uint8_t> data) {
     const bool plain = data[8] == EightBits &&
                        (colourType == TrueColour || colourType == TrueColourWithAlpha) && data[10] == 0 &&
                        data[11] == 0 && data[12] == 0;
-    if (!plain || width == 0 || height == 0 || width > Largest || height > Largest) {
+    if (!plain || width == 0 || height == 0 || width > LongestPictureSide || height > LongestPictureSide) {
         return std::nullopt;
     }
     return Header{static_cast<int>(width), static_cast<int>(height), colourType == TrueColour ? 3 : 4};

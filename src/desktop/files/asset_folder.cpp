@@ -19,15 +19,12 @@ constexpr std::size_t ColorTypeOffset = 25;
 constexpr char GreyColorType = 0;
 constexpr char RgbColorType = 2;
 
-/// No picture of the game comes near it, so a header that claims more is damaged.
-constexpr std::uint32_t LongestSide = 8192;
-
 std::optional<float> readSide(std::string_view header, std::size_t offset) {
     std::uint32_t side = 0;
     for (const unsigned char byte : header.substr(offset, sizeof side)) {
         side = side << 8 | byte;
     }
-    return side == 0 || side > LongestSide ? std::nullopt : std::optional(static_cast<float>(side));
+    return side == 0 || side > LongestPictureSide ? std::nullopt : std::optional(static_cast<float>(side));
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 #include "engine/geometry.h"
 #include "engine/particle_definition.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace desktop {
+
+/// No picture of the game comes near it, so a header that claims more is damaged.
+inline constexpr std::uint32_t LongestPictureSide = 8192;
 
 struct PictureInfo {
     engine::Vec2 size;
