@@ -33,6 +33,7 @@ public:
         desktop::render(window_.canvas(), director().draw(), window_.pixelViewport());
         SDL_RenderPresent(window_.canvas());
         assets_.releaseUnseen();
+        assets_.prepareAhead(window_.canvas(), window_.pixelViewport().pixelsPerUnit());
     }
 
     /// From an empty scene, so that no picture is loaded yet: the time to build a screen, and that of the

@@ -4,6 +4,7 @@
 #include "desktop/picture_image.h"
 #include "desktop/text_image.h"
 
+#include <chrono>
 #include <malloc.h>
 
 namespace desktop {
@@ -32,11 +33,26 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// Makes the textures of those images whose rasters are ready, until the time is up.
+template <class Images>
+void prepareAheadWithin(const Images& images, SDL_Renderer* canvas,
+                        std::chrono::steady_clock::time_point end) {
+    for (const auto& [key, held] : images) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return;
+        }
+        if (const auto image = std::static_pointer_cast<const LazyImage>(held.lock())) {
+            image->prepareAhead(canvas);
+        }
+    }
+}
+
 } // namespace
 
 AssetLibrary::AssetLibrary(AssetFolder folder, float windowPixelsPerUnit)
     : folder_(std::move(folder)),
-      density_(std::make_shared<PictureDensity>(PictureDensity{pictureDensityFor(windowPixelsPerUnit)})) {
+      density_(std::make_shared<PictureDensity>(PictureDensity{pictureDensityFor(windowPixelsPerUnit)})),
+      windowPixelsPerUnit_(windowPixelsPerUnit) {
     returnLargeBlocksToTheSystem();
 }
 
@@ -53,7 +69,8 @@ ImageHandle AssetLibrary::picture(std::string_view name) {
 ImageHandle AssetLibrary::text(const std::string& text, const engine::TextStyle& style) {
     return share(texts_, {text, style}, [&]() -> ImageHandle {
         std::shared_ptr<Font> face = font(style.font);
-        return face ? std::make_shared<TextImage>(std::move(face), text, style) : nullptr;
+        return face ? std::make_shared<TextImage>(std::move(face), text, style, ahead_, windowPixelsPerUnit_)
+                    : nullptr;
     });
 }
 
@@ -72,6 +89,15 @@ void AssetLibrary::releaseUnseen() const {
             picture->releaseIfUnseen();
         }
     }
+}
+
+void AssetLibrary::prepareAhead(SDL_Renderer* canvas, float windowPixelsPerUnit) {
+    // About a quarter of a frame: a large background's texture, or a screenful of labels.
+    constexpr std::chrono::milliseconds Budget(4);
+    windowPixelsPerUnit_ = windowPixelsPerUnit;
+    const auto end = std::chrono::steady_clock::now() + Budget;
+    prepareAheadWithin(pictures_, canvas, end);
+    prepareAheadWithin(texts_, canvas, end);
 }
 
 /// A dense picture of another size or opacity than the plain one's would be misplaced, and is left out.

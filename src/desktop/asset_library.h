@@ -14,7 +14,7 @@ namespace desktop {
 /// Every image that it gives out is a LazyImage, and must be gone before the window is.
 class AssetLibrary : public engine::Assets {
 public:
-    /// Large pictures are decoded ahead at the density that suits a window of this scale, until one is drawn.
+    /// Large pictures and labels are made ahead for a window of this scale, until one is drawn.
     explicit AssetLibrary(AssetFolder folder, float windowPixelsPerUnit = 1);
 
     engine::ImageHandle picture(std::string_view name) override;
@@ -24,6 +24,9 @@ public:
     /// For the end of each frame. Small pictures that have gone out of sight give up their textures, or a
     /// list would hold those of every tile that was ever scrolled past. They are quick to make again.
     void releaseUnseen() const;
+    /// For the end of each frame, too: turns what was made ahead into textures, a few milliseconds' worth a
+    /// frame, so that a screen finds most of its own ready when the fade shows it.
+    void prepareAhead(SDL_Renderer* canvas, float windowPixelsPerUnit);
 
 private:
     template <class Key>
@@ -35,6 +38,7 @@ private:
 
     AssetFolder folder_;
     std::shared_ptr<PictureDensity> density_;
+    float windowPixelsPerUnit_;
     DecodeQueue ahead_;
     ImagesInUse<std::string> pictures_;
     ImagesInUse<std::pair<std::string, engine::TextStyle>> texts_;

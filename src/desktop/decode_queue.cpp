@@ -3,6 +3,7 @@
 #include "desktop/files/report.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace desktop {
 
@@ -19,7 +20,7 @@ void DecodeJob::run() {
         return;
     }
     try {
-        promise_.set_value(decodeRaster(file_));
+        promise_.set_value(work_());
     } catch (...) {
         promise_.set_exception(std::current_exception());
     }
@@ -30,6 +31,10 @@ Raster DecodeJob::take() {
     return decoded_.get();
 }
 
+bool DecodeJob::isDone() const {
+    return decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 DecodeQueue::DecodeQueue() {
     constexpr unsigned KeptForTheScene = 2;
     const unsigned cores = std::max(std::thread::hardware_concurrency(), KeptForTheScene + 1);
@@ -38,8 +43,8 @@ DecodeQueue::DecodeQueue() {
     }
 }
 
-std::shared_ptr<DecodeJob> DecodeQueue::post(std::filesystem::path file, double pixels) {
-    auto job = std::make_shared<DecodeJob>(std::move(file));
+std::shared_ptr<DecodeJob> DecodeQueue::post(std::function<Raster()> work, double pixels) {
+    auto job = std::make_shared<DecodeJob>(std::move(work));
     const std::scoped_lock lock(mutex_);
     entries_.push({pixels, job});
     posted_.notify_one();

@@ -1,6 +1,6 @@
-// Decodes pictures ahead on a few threads, the largest first, since those take longest and a screen waits for
-// its slowest picture. A screen of ninety tiles then neither starts ninety threads nor starves the one that
-// builds and draws it.
+// Decodes pictures and draws large labels ahead on a few threads, the largest first, since those take longest
+// and a screen waits for its slowest image. A screen of ninety tiles then neither starts ninety threads nor
+// starves the one that builds and draws it.
 #pragma once
 
 #include "desktop/lazy_image.h"
@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -17,20 +18,23 @@
 
 namespace desktop {
 
-/// One picture's decoding. Whoever needs it first does it: a thread of the queue, or the one that is about to
-/// draw it, so that a picture wanted before its turn never waits behind others.
+/// One image's raster in the making. Whoever needs it first makes it: a thread of the queue, or the one that
+/// is about to draw it, so that an image wanted before its turn never waits behind others.
 class DecodeJob {
 public:
-    explicit DecodeJob(std::filesystem::path file)
-        : file_(std::move(file)), decoded_(promise_.get_future()) {}
+    /// `work` runs on another thread, and so must not touch what the main thread may change meanwhile.
+    explicit DecodeJob(std::function<Raster()> work)
+        : work_(std::move(work)), decoded_(promise_.get_future()) {}
 
-    /// The raster, decoded here if no thread has begun it yet. Once only.
+    /// The raster, made here if no thread has begun it yet. Once only.
     Raster take();
-    /// Decodes it, unless someone has begun already.
+    /// Makes it, unless someone has begun already.
     void run();
+    /// Whether `take` would return at once, having nothing left to do.
+    bool isDone() const;
 
 private:
-    std::filesystem::path file_;
+    std::function<Raster()> work_;
     std::atomic_flag begun_;
     std::promise<Raster> promise_;
     std::future<Raster> decoded_;
@@ -42,7 +46,7 @@ public:
     DecodeQueue();
 
     /// The job is dropped unheeded if its owner lets go of it before its turn.
-    std::shared_ptr<DecodeJob> post(std::filesystem::path file, double pixels);
+    std::shared_ptr<DecodeJob> post(std::function<Raster()> work, double pixels);
 
 private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "desktop/lazy_image.h"
 
+#include "desktop/decode_queue.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,10 +25,29 @@ Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
 void LazyImage::prepare(SDL_Renderer* canvas, float pixelsPerUnit) const {
     framesUnseen_ = 0;
     const float density = densityFor(pixelsPerUnit);
-    if (std::exchange(density_, density) == density) {
+    if (density_ == density) {
         return;
     }
-    const Raster raster = rasterise(density);
+    const std::shared_ptr<DecodeJob> ahead = std::exchange(ahead_, nullptr);
+    makeTextures(canvas, ahead && aheadDensity_ == density ? ahead->take() : rasterise(density), density);
+}
+
+bool LazyImage::prepareAhead(SDL_Renderer* canvas) const {
+    if (!ahead_ || !ahead_->isDone()) {
+        return false;
+    }
+    makeTextures(canvas, std::exchange(ahead_, nullptr)->take(), aheadDensity_);
+    return true;
+}
+
+void LazyImage::rasteriseAhead(DecodeQueue& queue, float density, double pixels,
+                               std::function<Raster()> work) {
+    aheadDensity_ = density;
+    ahead_ = queue.post(std::move(work), pixels);
+}
+
+void LazyImage::makeTextures(SDL_Renderer* canvas, const Raster& raster, float density) const {
+    density_ = density;
     area_ = raster.area;
     textures_.clear();
     for (const Bitmap& bitmap : raster.sizes) {

@@ -6,6 +6,8 @@
 #include "desktop/sdl_handles.h"
 #include "engine/platform.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,12 +19,18 @@ struct Raster {
     engine::Rect area{{0, 0}, {1, 1}};
 };
 
+class DecodeJob;
+class DecodeQueue;
+
 class LazyImage : public engine::Image {
 public:
     using Image::Image;
 
     /// Makes the textures, unless there are some that suit a window of this scale.
     void prepare(SDL_Renderer* canvas, float pixelsPerUnit) const;
+    /// Makes the textures from the raster made ahead, once it is ready, so that the frame which first shows
+    /// the image need not. True if it made them.
+    bool prepareAhead(SDL_Renderer* canvas) const;
     /// The texture to draw where the unit square spans `pixels` on the screen. Null if there is none.
     SDL_Texture* textureFor(engine::Vec2 pixels) const;
     /// Where that texture lies on the unit square.
@@ -30,12 +38,21 @@ public:
     /// Counts a frame, and drops the textures if the image has not been drawn for a while.
     void releaseIfUnseen() const;
 
+protected:
+    /// Has the raster at this density made on the queue's threads, by `work`, which takes its own copy of all
+    /// that it needs. Unheeded if the image is first drawn at another density.
+    void rasteriseAhead(DecodeQueue& queue, float density, double pixels, std::function<Raster()> work);
+
 private:
     /// Pixels to the design unit, in the largest size.
     virtual float densityFor(float pixelsPerUnit) const = 0;
     virtual Raster rasterise(float density) const = 0;
 
+    void makeTextures(SDL_Renderer* canvas, const Raster& raster, float density) const;
+
     // A cache: nodes share an image as a constant, and none of this changes what it shows.
+    mutable std::shared_ptr<DecodeJob> ahead_;
+    float aheadDensity_ = 0;
     mutable std::optional<float> density_;
     mutable int framesUnseen_ = 0;
     mutable engine::Rect area_;

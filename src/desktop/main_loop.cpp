@@ -30,6 +30,7 @@ void MainLoop::playFrame() {
     render(window_.canvas(), director_.draw(), window_.pixelViewport());
     SDL_RenderPresent(window_.canvas());
     assets_.releaseUnseen();
+    assets_.prepareAhead(window_.canvas(), window_.pixelViewport().pixelsPerUnit());
 }
 
 void MainLoop::sleepUntilEvent() {

@@ -11,7 +11,7 @@ namespace desktop {
 
 class MainLoop {
 public:
-    MainLoop(const Window& window, const AssetLibrary& assets, engine::Director& director, game::GameApp& app)
+    MainLoop(const Window& window, AssetLibrary& assets, engine::Director& director, game::GameApp& app)
         : window_(window), assets_(assets), director_(director), app_(app) {}
 
     /// Until the window is closed, or SIGTERM or SIGINT asks the program to end.
@@ -24,7 +24,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
 
     const Window& window_;
-    const AssetLibrary& assets_;
+    AssetLibrary& assets_;
     engine::Director& director_;
     game::GameApp& app_;
     FramePacer pacer_;

@@ -22,8 +22,9 @@ PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr
                            DecodeQueue& ahead)
     : LazyImage(info.size, info.opaque), files_(std::move(files)), window_(std::move(window)) {
     if (isLarge()) {
-        decodingDensity_ = availableDensity(window_->pixelsPerUnit);
-        decoding_ = ahead.post(fileAt(decodingDensity_), pixelsToDecode());
+        const int density = availableDensity(window_->pixelsPerUnit);
+        rasteriseAhead(ahead, static_cast<float>(density), pixelsToDecode(),
+                       [file = fileAt(density)] { return decodeRaster(file); });
     }
 }
 
@@ -42,11 +43,6 @@ float PictureImage::densityFor(float pixelsPerUnit) const {
 }
 
 Raster PictureImage::rasterise(float density) const {
-    if (const std::shared_ptr<DecodeJob> job = std::exchange(decoding_, nullptr);
-        job && static_cast<float>(decodingDensity_) == density) {
-        return job->take();
-    }
-    // Drawn again after its textures were dropped, or the window has crossed to the other density.
     return decodeRaster(fileAt(static_cast<int>(density)));
 }
 

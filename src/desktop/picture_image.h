@@ -47,8 +47,6 @@ private:
 
     PictureFiles files_;
     std::shared_ptr<PictureDensity> window_;
-    mutable int decodingDensity_ = 0;
-    mutable std::shared_ptr<DecodeJob> decoding_;
 };
 
 } // namespace desktop

@@ -23,6 +23,9 @@ constexpr float GlowGain = 1.5f;
 /// In pixels. Without it, smooth scaling would smear the outermost ink into a hard edge.
 constexpr int ClearBorder = 2;
 
+/// About a millisecond's work, counted in the pixels of the label at the density that is drawn.
+constexpr float PixelsOfALargeLabel = 20'000;
+
 int pixels(float length) {
     return static_cast<int>(std::lround(length));
 }
@@ -56,11 +59,44 @@ void layGlowBehind(Bitmap& letters, const Ink& haze, Color glow) {
         [glow](Color pixel, float coverage) { return over(pixel, withCoverage(glow, coverage * GlowGain)); });
 }
 
+/// In pixels, for letters of `em` pixels.
+struct Strokes {
+    float growth;
+    int reach;
+};
+
+Strokes strokesOf(const engine::TextStyle& style, float em) {
+    return {style.bold ? em * BoldGrowth : 0, style.glow ? pixels(em * GlowReach) : 0};
+}
+
+/// Safe on any thread: it touches neither the font nor the image.
+Raster finished(Ink drawn, const engine::TextStyle& style, float density, Vec2 size) {
+    const Strokes strokes = strokesOf(style, static_cast<float>(style.size) * density);
+    const Ink ink = thickened(std::move(drawn), strokes.growth);
+    Bitmap bitmap = painted(ink, style.color);
+    if (style.glow) {
+        layGlowBehind(bitmap, blurred(ink, strokes.reach), *style.glow);
+    }
+
+    const Vec2 centre{0.5, 0.5};
+    const Vec2 half =
+        Vec2{static_cast<float>(ink.width) / size.x, static_cast<float>(ink.height) / size.y} / (2 * density);
+    return {scalableSizes(std::move(bitmap)), {centre - half, centre + half}};
+}
+
 } // namespace
 
-TextImage::TextImage(std::shared_ptr<Font> font, std::string text, engine::TextStyle style)
+TextImage::TextImage(std::shared_ptr<Font> font, std::string text, engine::TextStyle style,
+                     DecodeQueue& ahead, float windowPixelsPerUnit)
     : LazyImage(font->measure(text) * static_cast<float>(style.size)), font_(std::move(font)),
-      text_(std::move(text)), style_(std::move(style)) {}
+      text_(std::move(text)), style_(std::move(style)) {
+    const float density = densityFor(windowPixelsPerUnit);
+    if (const float pixels = size.x * size.y * density * density; pixels >= PixelsOfALargeLabel) {
+        rasteriseAhead(ahead, density, pixels, [ink = inkAt(density), style = style_, density, size = size] {
+            return finished(ink, style, density, size);
+        });
+    }
+}
 
 float TextImage::densityFor(float pixelsPerUnit) const {
     const auto em = static_cast<float>(style_.size);
@@ -69,20 +105,13 @@ float TextImage::densityFor(float pixelsPerUnit) const {
 }
 
 Raster TextImage::rasterise(float density) const {
+    return finished(inkAt(density), style_, density, size);
+}
+
+Ink TextImage::inkAt(float density) const {
     const float em = static_cast<float>(style_.size) * density;
-    const float growth = style_.bold ? em * BoldGrowth : 0;
-    const int reach = style_.glow ? pixels(em * GlowReach) : 0;
-
-    const Ink ink = thickened(font_->draw(text_, pixels(em), pixels(growth) + reach + ClearBorder), growth);
-    Bitmap bitmap = painted(ink, style_.color);
-    if (style_.glow) {
-        layGlowBehind(bitmap, blurred(ink, reach), *style_.glow);
-    }
-
-    const Vec2 centre{0.5, 0.5};
-    const Vec2 half =
-        Vec2{static_cast<float>(ink.width) / size.x, static_cast<float>(ink.height) / size.y} / (2 * density);
-    return {scalableSizes(std::move(bitmap)), {centre - half, centre + half}};
+    const Strokes strokes = strokesOf(style_, em);
+    return font_->draw(text_, pixels(em), pixels(strokes.growth) + strokes.reach + ClearBorder);
 }
 
 } // namespace desktop

@@ -26,7 +26,8 @@ TEST(DecodeQueue, EachPictureIsDecodedOnceWhoeverComesToItFirst) {
     std::vector<std::shared_ptr<DecodeJob>> jobs;
     for (int round = 0; round < 8; ++round) {
         for (const auto& file : files) {
-            jobs.push_back(queue.post(file, static_cast<double>(jobs.size())));
+            jobs.push_back(
+                queue.post([file] { return decodeRaster(file); }, static_cast<double>(jobs.size())));
         }
     }
     for (std::size_t job = 0; job < jobs.size(); ++job) {
@@ -35,7 +36,7 @@ TEST(DecodeQueue, EachPictureIsDecodedOnceWhoeverComesToItFirst) {
 
     // Jobs that nobody holds any more are dropped, and the queue still closes at once.
     for (int job = 0; job < 50; ++job) {
-        queue.post(files[0], 1);
+        queue.post([file = files[0]] { return decodeRaster(file); }, 1);
     }
 }
 

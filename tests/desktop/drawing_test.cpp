@@ -9,9 +9,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -294,6 +296,42 @@ TEST_F(Drawing, ASmallPictureIsDecodedAgainOnlyAfterItHasBeenOutOfSight) {
     EXPECT_EQ(playASecond({quad}), Red);
     playASecond({});
     EXPECT_EQ(playASecond({quad}), Blue);
+}
+
+TEST_F(Drawing, LargePicturesAndLabelsBecomeTexturesBeforeTheyAreFirstDrawn) {
+    // A library for this window makes its label ahead; one for a window half the size makes it when drawn.
+    AssetLibrary ahead{AssetFolder(VORLUNE_ASSET_DIR), viewport.pixelsPerUnit()};
+    AssetLibrary onTheSpot{AssetFolder(VORLUNE_ASSET_DIR), viewport.pixelsPerUnit() / 2};
+    const engine::TextStyle style{"arial.ttf", 20, true, White, Red};
+    savePicture("large.png", Bitmap(250, 250, Red));
+    savePicture("small.png", Bitmap(2, 2, Red));
+    const std::array images{scratchAssets.picture("large.png"), ahead.text("Tap to Spin", style),
+                            scratchAssets.picture("small.png"), ahead.text("7", {"arial.ttf", 20})};
+    const auto hasTextures = [](const ImageHandle& image) {
+        return static_cast<const LazyImage&>(*image).textureFor(image->size) != nullptr;
+    };
+
+    // The threads take their time; a frame is never kept waiting for them.
+    for (int frame = 0; frame < 3000 && !(hasTextures(images[0]) && hasTextures(images[1])); ++frame) {
+        scratchAssets.prepareAhead(canvas.get(), viewport.pixelsPerUnit());
+        ahead.prepareAhead(canvas.get(), viewport.pixelsPerUnit());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(hasTextures(images[0]));
+    EXPECT_TRUE(hasTextures(images[1]));
+    EXPECT_FALSE(hasTextures(images[2])) << "a small picture waits until it is drawn";
+    EXPECT_FALSE(hasTextures(images[3])) << "so does a small label";
+
+    // What was made ahead is what is drawn: the file has changed since, and is not read again.
+    savePicture("large.png", Bitmap(250, 250, Blue));
+    draw({{images[0].get(), over(viewport.designArea())}});
+    EXPECT_EQ(screen.at(150, 100), Red);
+
+    // And the label made ahead looks exactly like one made as it is drawn.
+    EXPECT_GT(inkOf(images[1]).size().x, 150) << "there is a label to compare";
+    const Bitmap madeAhead = screen;
+    inkOf(onTheSpot.text("Tap to Spin", style));
+    EXPECT_TRUE(screen.values == madeAhead.values);
 }
 
 TEST_F(Drawing, AMissingOrDamagedAssetShowsNothingAndIsLoggedOnce) {
