@@ -28,8 +28,17 @@ void LazyImage::prepare(SDL_Renderer* canvas, float pixelsPerUnit) const {
     if (density_ == density) {
         return;
     }
-    const std::shared_ptr<DecodeJob> ahead = std::exchange(ahead_, nullptr);
-    makeTextures(canvas, ahead && aheadDensity_ == density ? ahead->take() : rasterise(density), density);
+    if (ahead_ && aheadDensity_ == density) {
+        const std::optional<float> standIn = ahead_->isDone() ? std::nullopt : standInFor(density);
+        if (!standIn) {
+            makeTextures(canvas, std::exchange(ahead_, nullptr)->take(), density);
+        } else if (density_ != standIn) {
+            makeTextures(canvas, rasterise(*standIn), *standIn);
+        }
+        return;
+    }
+    ahead_.reset();
+    makeTextures(canvas, rasterise(density), density);
 }
 
 bool LazyImage::prepareAhead(SDL_Renderer* canvas) const {

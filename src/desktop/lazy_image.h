@@ -26,7 +26,8 @@ class LazyImage : public engine::Image {
 public:
     using Image::Image;
 
-    /// Makes the textures, unless there are some that suit a window of this scale.
+    /// Makes the textures, unless there are some that suit a window of this scale, or a stand-in is shown
+    /// until the raster made ahead for it is ready.
     void prepare(SDL_Renderer* canvas, float pixelsPerUnit) const;
     /// Makes the textures from the raster made ahead, once it is ready, so that the frame which first shows
     /// the image need not. True if it made them.
@@ -47,6 +48,9 @@ private:
     /// Pixels to the design unit, in the largest size.
     virtual float densityFor(float pixelsPerUnit) const = 0;
     virtual Raster rasterise(float density) const = 0;
+    /// A density to draw at meanwhile, quicker to make, if the raster made ahead at `density` is not ready
+    /// when the image is first drawn. None if the frame had better wait for it.
+    virtual std::optional<float> standInFor(float /*density*/) const { return std::nullopt; }
 
     void makeTextures(SDL_Renderer* canvas, const Raster& raster, float density) const;
 

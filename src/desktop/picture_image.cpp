@@ -8,6 +8,10 @@ namespace {
 /// About a millisecond's decoding, counted in the pixels of the density that is decoded.
 constexpr float PixelsOfALargePicture = 60'000;
 
+/// About a frame's decoding. A popup that shows at once draws a picture this large at the plain density for
+/// the few frames until the dense one is ready, rather than keep the player waiting for it.
+constexpr float PixelsOfAPictureWorthAStandIn = 1'000'000;
+
 /// Beyond this, a plain picture is stretched far enough to look soft beside the labels, which are drawn for
 /// the window. Below it, the plain ones look as good and cost a quarter of the memory.
 constexpr float DenseAbovePixelsPerUnit = 1.2f;
@@ -44,6 +48,13 @@ float PictureImage::densityFor(float pixelsPerUnit) const {
 
 Raster PictureImage::rasterise(float density) const {
     return decodeRaster(fileAt(static_cast<int>(density)));
+}
+
+std::optional<float> PictureImage::standInFor(float density) const {
+    if (density > 1 && pixelsToDecode() >= PixelsOfAPictureWorthAStandIn) {
+        return 1.f;
+    }
+    return std::nullopt;
 }
 
 int PictureImage::availableDensity(int wanted) const {

@@ -39,6 +39,7 @@ public:
 private:
     float densityFor(float pixelsPerUnit) const override;
     Raster rasterise(float density) const override;
+    std::optional<float> standInFor(float density) const override;
     /// The density that this picture has closest to what the window asks for.
     int availableDensity(int wanted) const;
     /// At the density that suits the window as it last drew a picture.

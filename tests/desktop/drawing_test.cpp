@@ -1,6 +1,7 @@
 // The real asset library and renderer, drawing into memory.
 #include "desktop/asset_library.h"
 #include "desktop/bitmap.h"
+#include "desktop/decode_queue.h"
 #include "desktop/renderer.h"
 
 #include "scratch_folder.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -29,6 +31,7 @@ constexpr Color Black{0, 0, 0};
 constexpr Color White{255, 255, 255};
 constexpr Color Red{255, 0, 0};
 constexpr Color Blue{0, 0, 255};
+constexpr Color Green{0, 255, 0};
 constexpr Color Clear{0, 0, 0, 0};
 
 Surface surfaceOver(Bitmap& bitmap) {
@@ -332,6 +335,44 @@ TEST_F(Drawing, LargePicturesAndLabelsBecomeTexturesBeforeTheyAreFirstDrawn) {
     const Bitmap madeAhead = screen;
     inkOf(onTheSpot.text("Tap to Spin", style));
     EXPECT_TRUE(screen.values == madeAhead.values);
+}
+
+/// Red at one pixel a unit, blue at two; made ahead at two, it is green, once it is let through or has waited
+/// long enough that the frame which needs it has plainly waited too.
+class SlowImage : public LazyImage {
+public:
+    SlowImage(DecodeQueue& queue, std::shared_future<void> letThrough) : LazyImage({10, 10}) {
+        rasteriseAhead(queue, 2, 1, [letThrough] {
+            letThrough.wait_for(std::chrono::seconds(5));
+            return Raster{{Bitmap(1, 1, Green)}};
+        });
+    }
+
+private:
+    float densityFor(float pixelsPerUnit) const override { return pixelsPerUnit; }
+    Raster rasterise(float density) const override { return {{Bitmap(1, 1, density == 1 ? Red : Blue)}}; }
+    std::optional<float> standInFor(float /*density*/) const override { return 1.f; }
+};
+
+TEST_F(Drawing, AFrameDrawsAStandInRatherThanWaitForWhatIsMadeAhead) {
+    DecodeQueue queue;
+    std::promise<void> letThrough;
+    const SlowImage image(queue, letThrough.get_future().share());
+    const Quad quad{&image, over(viewport.designArea())};
+    const auto shown = [&] {
+        draw({quad});
+        return screen.at(150, 100);
+    };
+
+    EXPECT_EQ(shown(), Red);
+    EXPECT_FALSE(image.prepareAhead(canvas.get()));
+    EXPECT_EQ(shown(), Red) << "nor is it made again";
+
+    letThrough.set_value();
+    for (int frame = 0; frame < 3000 && !image.prepareAhead(canvas.get()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(shown(), Green);
 }
 
 TEST_F(Drawing, AMissingOrDamagedAssetShowsNothingAndIsLoggedOnce) {
