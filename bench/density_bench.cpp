@@ -8,7 +8,8 @@
 
 namespace {
 
-/// The time is that of making the picture and drawing it once, over the whole view, at `pixelsPerUnit`.
+/// The time is that of making the picture and drawing it over the whole view at `pixelsPerUnit`, until it is
+/// drawn at its own density and not at a stand-in's.
 void FirstDrawOfABackground(benchmark::State& state, float pixelsPerUnit) {
     try {
         const desktop::AssetFolder folder(VORLUNE_ASSET_DIR);
@@ -21,6 +22,11 @@ void FirstDrawOfABackground(benchmark::State& state, float pixelsPerUnit) {
             engine::DrawList list;
             list.reset(viewport.designArea());
             list.add({background.get(), {{game::DesignSize.x, 0}, {0, game::DesignSize.y}, {}}});
+            desktop::render(window.canvas(), list, viewport);
+            for (const auto& lazy = static_cast<const desktop::LazyImage&>(*background);
+                 lazy.awaitsAhead();) {
+                lazy.prepareAhead(window.canvas());
+            }
             desktop::render(window.canvas(), list, viewport);
             SDL_RenderPresent(window.canvas());
         }

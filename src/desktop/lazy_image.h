@@ -32,6 +32,8 @@ public:
     /// Makes the textures from the raster made ahead, once it is ready, so that the frame which first shows
     /// the image need not. True if it made them.
     bool prepareAhead(SDL_Renderer* canvas) const;
+    /// Whether a raster made ahead is yet to become textures.
+    bool awaitsAhead() const { return ahead_ != nullptr; }
     /// The texture to draw where the unit square spans `pixels` on the screen. Null if there is none.
     SDL_Texture* textureFor(engine::Vec2 pixels) const;
     /// Where that texture lies on the unit square.
