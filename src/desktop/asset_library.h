@@ -24,8 +24,8 @@ public:
     /// For the end of each frame. Small pictures that have gone out of sight give up their textures, or a
     /// list would hold those of every tile that was ever scrolled past. They are quick to make again.
     void releaseUnseen() const;
-    /// For the end of each frame, too: turns what was made ahead into textures, a few milliseconds' worth a
-    /// frame, so that a screen finds most of its own ready when the fade shows it.
+    /// For the end of each frame, too: turns the large pictures and labels made ahead into textures, a few
+    /// milliseconds' worth a frame, so that a screen finds its slowest ones ready when the fade shows it.
     void prepareAhead(SDL_Renderer* canvas, float windowPixelsPerUnit);
 
 private:

@@ -11,6 +11,10 @@ namespace {
 /// Smooth scaling looks at two texels each way. Shrunk further than that, thin lines break up and shimmer.
 constexpr float MostTexelsPerPixel = 2.1f;
 constexpr int MostFramesUnseen = 20;
+/// About two milliseconds' upload. A smaller texture is quick enough to make in the frame that first draws
+/// it, and is left until then, so that a screen's textures pile up less beside those of the one that fades
+/// out.
+constexpr double PixelsWorthATextureAhead = 250'000;
 
 Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
     Texture texture(SDL_CreateTexture(canvas, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
@@ -42,7 +46,7 @@ void LazyImage::prepare(SDL_Renderer* canvas, float pixelsPerUnit) const {
 }
 
 bool LazyImage::prepareAhead(SDL_Renderer* canvas) const {
-    if (!ahead_ || !ahead_->isDone()) {
+    if (!ahead_ || aheadPixels_ < PixelsWorthATextureAhead || !ahead_->isDone()) {
         return false;
     }
     makeTextures(canvas, std::exchange(ahead_, nullptr)->take(), aheadDensity_);
@@ -52,15 +56,17 @@ bool LazyImage::prepareAhead(SDL_Renderer* canvas) const {
 void LazyImage::rasteriseAhead(DecodeQueue& queue, float density, double pixels,
                                std::function<Raster()> work) {
     aheadDensity_ = density;
+    aheadPixels_ = pixels;
     ahead_ = queue.post(std::move(work), pixels);
 }
 
-void LazyImage::makeTextures(SDL_Renderer* canvas, const Raster& raster, float density) const {
+void LazyImage::makeTextures(SDL_Renderer* canvas, Raster raster, float density) const {
     density_ = density;
     area_ = raster.area;
     textures_.clear();
-    for (const Bitmap& bitmap : raster.sizes) {
-        textures_.push_back(textureOf(canvas, bitmap));
+    // Each size is let go of once it is a texture, so that the picture is not held twice over at full size.
+    for (Bitmap& bitmap : raster.sizes) {
+        textures_.push_back(textureOf(canvas, std::exchange(bitmap, {})));
     }
 }
 

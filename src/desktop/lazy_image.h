@@ -29,8 +29,8 @@ public:
     /// Makes the textures, unless there are some that suit a window of this scale, or a stand-in is shown
     /// until the raster made ahead for it is ready.
     void prepare(SDL_Renderer* canvas, float pixelsPerUnit) const;
-    /// Makes the textures from the raster made ahead, once it is ready, so that the frame which first shows
-    /// the image need not. True if it made them.
+    /// Makes the textures from the raster made ahead, once it is ready, if they are large enough that the
+    /// frame which first shows the image would be slow to make them. True if it made them.
     bool prepareAhead(SDL_Renderer* canvas) const;
     /// Whether a raster made ahead is yet to become textures.
     bool awaitsAhead() const { return ahead_ != nullptr; }
@@ -54,11 +54,12 @@ private:
     /// when the image is first drawn. None if the frame had better wait for it.
     virtual std::optional<float> standInFor(float /*density*/) const { return std::nullopt; }
 
-    void makeTextures(SDL_Renderer* canvas, const Raster& raster, float density) const;
+    void makeTextures(SDL_Renderer* canvas, Raster raster, float density) const;
 
     // A cache: nodes share an image as a constant, and none of this changes what it shows.
     mutable std::shared_ptr<DecodeJob> ahead_;
     float aheadDensity_ = 0;
+    double aheadPixels_ = 0; ///< In the largest size.
     mutable std::optional<float> density_;
     mutable int framesUnseen_ = 0;
     mutable engine::Rect area_;

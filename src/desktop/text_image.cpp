@@ -23,8 +23,8 @@ constexpr float GlowGain = 1.5f;
 /// In pixels. Without it, smooth scaling would smear the outermost ink into a hard edge.
 constexpr int ClearBorder = 2;
 
-/// About a millisecond's work, counted in the pixels of the label at the density that is drawn.
-constexpr float PixelsOfALargeLabel = 20'000;
+/// About two milliseconds' work, counted in the pixels of the label at the density that is drawn.
+constexpr float PixelsOfALargeLabel = 40'000;
 
 int pixels(float length) {
     return static_cast<int>(std::lround(length));

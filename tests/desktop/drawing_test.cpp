@@ -301,40 +301,51 @@ TEST_F(Drawing, ASmallPictureIsDecodedAgainOnlyAfterItHasBeenOutOfSight) {
     EXPECT_EQ(playASecond({quad}), Blue);
 }
 
-TEST_F(Drawing, LargePicturesAndLabelsBecomeTexturesBeforeTheyAreFirstDrawn) {
+TEST_F(Drawing, LargeImagesAreMadeAheadAndTheLargestBecomeTexturesBeforeTheyAreFirstDrawn) {
     // A library for this window makes its label ahead; one for a window half the size makes it when drawn.
     AssetLibrary ahead{AssetFolder(VORLUNE_ASSET_DIR), viewport.pixelsPerUnit()};
     AssetLibrary onTheSpot{AssetFolder(VORLUNE_ASSET_DIR), viewport.pixelsPerUnit() / 2};
-    const engine::TextStyle style{"arial.ttf", 20, true, White, Red};
+    const engine::TextStyle style{"arial.ttf", 40, true, White};
+    savePicture("huge.png", Bitmap(600, 600, Red));
     savePicture("large.png", Bitmap(250, 250, Red));
     savePicture("small.png", Bitmap(2, 2, Red));
-    const std::array images{scratchAssets.picture("large.png"), ahead.text("Tap to Spin", style),
-                            scratchAssets.picture("small.png"), ahead.text("7", {"arial.ttf", 20})};
-    const auto hasTextures = [](const ImageHandle& image) {
-        return static_cast<const LazyImage&>(*image).textureFor(image->size) != nullptr;
+    const ImageHandle huge = scratchAssets.picture("huge.png");
+    const std::array madeAhead{scratchAssets.picture("large.png"), ahead.text("Spin!", style)};
+    const std::array madeWhenDrawn{scratchAssets.picture("small.png"), ahead.text("7", {"arial.ttf", 20})};
+    const auto& lazy = [](const ImageHandle& image) -> const LazyImage& {
+        return static_cast<const LazyImage&>(*image);
+    };
+    const auto hasTextures = [&](const ImageHandle& image) {
+        return lazy(image).textureFor(image->size) != nullptr;
     };
 
     // The threads take their time; a frame is never kept waiting for them.
-    for (int frame = 0; frame < 3000 && !(hasTextures(images[0]) && hasTextures(images[1])); ++frame) {
+    for (int frame = 0; frame < 3000 && !hasTextures(huge); ++frame) {
         scratchAssets.prepareAhead(canvas.get(), viewport.pixelsPerUnit());
         ahead.prepareAhead(canvas.get(), viewport.pixelsPerUnit());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_TRUE(hasTextures(images[0]));
-    EXPECT_TRUE(hasTextures(images[1]));
-    EXPECT_FALSE(hasTextures(images[2])) << "a small picture waits until it is drawn";
-    EXPECT_FALSE(hasTextures(images[3])) << "so does a small label";
+    EXPECT_TRUE(hasTextures(huge));
+    for (const ImageHandle& image : madeAhead) {
+        EXPECT_TRUE(lazy(image).awaitsAhead()) << "made ahead, but quick to make into a texture when drawn";
+        EXPECT_FALSE(hasTextures(image));
+    }
+    for (const ImageHandle& image : madeWhenDrawn) {
+        EXPECT_FALSE(lazy(image).awaitsAhead() || hasTextures(image)) << "quick to make when drawn";
+    }
 
     // What was made ahead is what is drawn: the file has changed since, and is not read again.
-    savePicture("large.png", Bitmap(250, 250, Blue));
-    draw({{images[0].get(), over(viewport.designArea())}});
+    savePicture("huge.png", Bitmap(600, 600, Blue));
+    draw({{huge.get(), over(viewport.designArea())}});
     EXPECT_EQ(screen.at(150, 100), Red);
 
     // And the label made ahead looks exactly like one made as it is drawn.
-    EXPECT_GT(inkOf(images[1]).size().x, 150) << "there is a label to compare";
-    const Bitmap madeAhead = screen;
-    inkOf(onTheSpot.text("Tap to Spin", style));
-    EXPECT_TRUE(screen.values == madeAhead.values);
+    EXPECT_THAT(inkOf(madeAhead[1]).size().x, testing::AllOf(testing::Gt(150), testing::Lt(200)))
+        << "there is a whole label to compare";
+    EXPECT_FALSE(lazy(madeAhead[1]).awaitsAhead());
+    const Bitmap labelMadeAhead = screen;
+    inkOf(onTheSpot.text("Spin!", style));
+    EXPECT_TRUE(screen.values == labelMadeAhead.values);
 }
 
 /// Red at one pixel a unit, blue at two; made ahead at two, it is green, once it is let through or has waited
@@ -342,7 +353,7 @@ TEST_F(Drawing, LargePicturesAndLabelsBecomeTexturesBeforeTheyAreFirstDrawn) {
 class SlowImage : public LazyImage {
 public:
     SlowImage(DecodeQueue& queue, std::shared_future<void> letThrough) : LazyImage({10, 10}) {
-        rasteriseAhead(queue, 2, 1, [letThrough] {
+        rasteriseAhead(queue, 2, 1e6, [letThrough] {
             letThrough.wait_for(std::chrono::seconds(5));
             return Raster{{Bitmap(1, 1, Green)}};
         });
