@@ -1,5 +1,6 @@
 // Runs the benchmarks. Where there is no display, it says so once and leaves out those of the real window,
 // rather than failing each of them.
+#include "desktop/heap.h"
 #include "desktop/window.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,8 @@ bool allAreAskedFor() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As in the game, whose timings depend on it.
+    desktop::keepTheHeapSmall();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -5,7 +5,6 @@
 #include "desktop/text_image.h"
 
 #include <chrono>
-#include <malloc.h>
 
 namespace desktop {
 namespace {
@@ -22,15 +21,6 @@ ImageHandle share(Images& images, const typename Images::key_type& key, Make mak
     ImageHandle made = make();
     images.emplace(key, made);
     return made;
-}
-
-/// Left to itself, glibc's allocator comes to keep freed blocks of a picture's size for later, thread by
-/// thread, and the program grows with every screen that it has shown.
-void returnLargeBlocksToTheSystem() {
-#ifdef M_MMAP_THRESHOLD
-    constexpr int LargeBlockBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-#endif
 }
 
 /// Makes the textures of those images whose rasters are ready, until the time is up.
@@ -52,9 +42,7 @@ void prepareAheadWithin(const Images& images, SDL_Renderer* canvas,
 AssetLibrary::AssetLibrary(AssetFolder folder, float windowPixelsPerUnit)
     : folder_(std::move(folder)),
       density_(std::make_shared<PictureDensity>(PictureDensity{pictureDensityFor(windowPixelsPerUnit)})),
-      windowPixelsPerUnit_(windowPixelsPerUnit) {
-    returnLargeBlocksToTheSystem();
-}
+      windowPixelsPerUnit_(windowPixelsPerUnit) {}
 
 ImageHandle AssetLibrary::picture(std::string_view name) {
     return share(pictures_, std::string(name), [&]() -> ImageHandle {

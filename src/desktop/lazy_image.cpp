@@ -14,7 +14,7 @@ constexpr int MostFramesUnseen = 20;
 /// About two milliseconds' upload. A smaller texture is quick enough to make in the frame that first draws
 /// it, and is left until then, so that a screen's textures pile up less beside those of the one that fades
 /// out.
-constexpr double PixelsWorthATextureAhead = 250'000;
+constexpr double PixelsWorthATextureAhead = 500'000;
 
 Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
     Texture texture(SDL_CreateTexture(canvas, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,

@@ -8,6 +8,7 @@
 #include "desktop/files/data_folder.h"
 #include "desktop/files/profile_file.h"
 #include "desktop/files/report.h"
+#include "desktop/heap.h"
 #include "desktop/main_loop.h"
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -51,6 +52,7 @@ void play() {
 } // namespace desktop
 
 int main() {
+    desktop::keepTheHeapSmall();
     try {
         desktop::play();
         return EXIT_SUCCESS;

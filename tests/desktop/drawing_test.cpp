@@ -306,7 +306,7 @@ TEST_F(Drawing, LargeImagesAreMadeAheadAndTheLargestBecomeTexturesBeforeTheyAreF
     AssetLibrary ahead{AssetFolder(VORLUNE_ASSET_DIR), viewport.pixelsPerUnit()};
     AssetLibrary onTheSpot{AssetFolder(VORLUNE_ASSET_DIR), viewport.pixelsPerUnit() / 2};
     const engine::TextStyle style{"arial.ttf", 40, true, White};
-    savePicture("huge.png", Bitmap(600, 600, Red));
+    savePicture("huge.png", Bitmap(1100, 1000, Red));
     savePicture("large.png", Bitmap(250, 250, Red));
     savePicture("small.png", Bitmap(2, 2, Red));
     const ImageHandle huge = scratchAssets.picture("huge.png");
@@ -335,7 +335,7 @@ TEST_F(Drawing, LargeImagesAreMadeAheadAndTheLargestBecomeTexturesBeforeTheyAreF
     }
 
     // What was made ahead is what is drawn: the file has changed since, and is not read again.
-    savePicture("huge.png", Bitmap(600, 600, Blue));
+    savePicture("huge.png", Bitmap(1100, 1000, Blue));
     draw({{huge.get(), over(viewport.designArea())}});
     EXPECT_EQ(screen.at(150, 100), Red);
 
