@@ -352,7 +352,7 @@ TEST_F(Drawing, LargeImagesAreMadeAheadAndTheLargestBecomeTexturesBeforeTheyAreF
 /// long enough that the frame which needs it has plainly waited too.
 class SlowImage : public LazyImage {
 public:
-    SlowImage(DecodeQueue& queue, std::shared_future<void> letThrough) : LazyImage({10, 10}) {
+    SlowImage(DecodeQueue& queue, const std::shared_future<void>& letThrough) : LazyImage({10, 10}) {
         rasteriseAhead(queue, 2, 1e6, [letThrough] {
             letThrough.wait_for(std::chrono::seconds(5));
             return Raster{{Bitmap(1, 1, Green)}};
