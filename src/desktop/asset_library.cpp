@@ -80,7 +80,7 @@ void AssetLibrary::releaseUnseen() const {
 }
 
 void AssetLibrary::prepareAhead(SDL_Renderer* canvas, float windowPixelsPerUnit) {
-    // About a quarter of a frame: a large background's texture, or a screenful of labels.
+    // About a quarter of a frame. A background's texture takes longer, and is then the only one.
     constexpr std::chrono::milliseconds Budget(4);
     windowPixelsPerUnit_ = windowPixelsPerUnit;
     const auto end = std::chrono::steady_clock::now() + Budget;

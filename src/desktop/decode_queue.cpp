@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace desktop {
 
@@ -20,7 +21,8 @@ void DecodeJob::run() {
         return;
     }
     try {
-        promise_.set_value(work_());
+        // Let go of what the work holds, such as a label's letters, as soon as it is done.
+        promise_.set_value(std::exchange(work_, nullptr)());
     } catch (...) {
         promise_.set_exception(std::current_exception());
     }

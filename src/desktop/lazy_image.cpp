@@ -11,9 +11,9 @@ namespace {
 /// Smooth scaling looks at two texels each way. Shrunk further than that, thin lines break up and shimmer.
 constexpr float MostTexelsPerPixel = 2.1f;
 constexpr int MostFramesUnseen = 20;
-/// About two milliseconds' upload. A smaller texture is quick enough to make in the frame that first draws
-/// it, and is left until then, so that a screen's textures pile up less beside those of the one that fades
-/// out.
+/// About a quarter of a frame's upload, as of a background or a popup. A smaller texture is quick enough to
+/// make in the frame that first draws it, and is left until then, so that a screen's textures pile up less
+/// beside those of the one that fades out.
 constexpr double PixelsWorthATextureAhead = 500'000;
 
 Texture textureOf(SDL_Renderer* canvas, const Bitmap& bitmap) {
