@@ -40,14 +40,12 @@ void prepareAheadWithin(const Images& images, SDL_Renderer* canvas,
 } // namespace
 
 AssetLibrary::AssetLibrary(AssetFolder folder, float windowPixelsPerUnit)
-    : folder_(std::move(folder)),
-      density_(std::make_shared<PictureDensity>(PictureDensity{pictureDensityFor(windowPixelsPerUnit)})),
-      windowPixelsPerUnit_(windowPixelsPerUnit) {}
+    : folder_(std::move(folder)), window_(std::make_shared<WindowScale>(WindowScale{windowPixelsPerUnit})) {}
 
 ImageHandle AssetLibrary::picture(std::string_view name) {
     return share(pictures_, std::string(name), [&]() -> ImageHandle {
         if (const std::optional<PictureInfo> info = folder_.pictureInfo(name)) {
-            return std::make_shared<PictureImage>(filesOf(name, *info), *info, density_, ahead_);
+            return std::make_shared<PictureImage>(filesOf(name, *info), *info, window_, ahead_);
         }
         reportOnce(name);
         return nullptr;
@@ -57,8 +55,9 @@ ImageHandle AssetLibrary::picture(std::string_view name) {
 ImageHandle AssetLibrary::text(const std::string& text, const engine::TextStyle& style) {
     return share(texts_, {text, style}, [&]() -> ImageHandle {
         std::shared_ptr<Font> face = font(style.font);
-        return face ? std::make_shared<TextImage>(std::move(face), text, style, ahead_, windowPixelsPerUnit_)
-                    : nullptr;
+        return face
+                   ? std::make_shared<TextImage>(std::move(face), text, style, ahead_, window_->pixelsPerUnit)
+                   : nullptr;
     });
 }
 
@@ -82,7 +81,7 @@ void AssetLibrary::releaseUnseen() const {
 void AssetLibrary::prepareAhead(SDL_Renderer* canvas, float windowPixelsPerUnit) {
     // About a quarter of a frame. A background's texture takes longer, and is then the only one.
     constexpr std::chrono::milliseconds Budget(4);
-    windowPixelsPerUnit_ = windowPixelsPerUnit;
+    window_->pixelsPerUnit = windowPixelsPerUnit;
     const auto end = std::chrono::steady_clock::now() + Budget;
     prepareAheadWithin(pictures_, canvas, end);
     prepareAheadWithin(texts_, canvas, end);

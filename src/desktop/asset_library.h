@@ -14,7 +14,8 @@ namespace desktop {
 /// Every image that it gives out is a LazyImage, and must be gone before the window is.
 class AssetLibrary : public engine::Assets {
 public:
-    /// Large pictures and labels are made ahead for a window of this scale, until one is drawn.
+    /// Large pictures and labels are made ahead for a window of this scale, until `prepareAhead` gives
+    /// another.
     explicit AssetLibrary(AssetFolder folder, float windowPixelsPerUnit = 1);
 
     engine::ImageHandle picture(std::string_view name) override;
@@ -26,6 +27,7 @@ public:
     void releaseUnseen() const;
     /// For the end of each frame, too: turns the large pictures and labels made ahead into textures, a few
     /// milliseconds' worth a frame, so that a screen finds its slowest ones ready when the fade shows it.
+    /// What is made ahead from now on suits the window's present scale.
     void prepareAhead(SDL_Renderer* canvas, float windowPixelsPerUnit);
 
 private:
@@ -37,8 +39,7 @@ private:
     void reportOnce(std::string_view name);
 
     AssetFolder folder_;
-    std::shared_ptr<PictureDensity> density_;
-    float windowPixelsPerUnit_;
+    std::shared_ptr<WindowScale> window_;
     DecodeQueue ahead_;
     ImagesInUse<std::string> pictures_;
     ImagesInUse<std::pair<std::string, engine::TextStyle>> texts_;

@@ -22,28 +22,26 @@ int pictureDensityFor(float windowPixelsPerUnit) {
     return windowPixelsPerUnit > DenseAbovePixelsPerUnit ? DenseDensity : 1;
 }
 
-PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window,
+PictureImage::PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<const WindowScale> window,
                            DecodeQueue& ahead)
     : LazyImage(info.size, info.opaque), files_(std::move(files)), window_(std::move(window)) {
     if (isLarge()) {
-        const int density = availableDensity(window_->pixelsPerUnit);
-        rasteriseAhead(ahead, static_cast<float>(density), pixelsToDecode(),
+        const int density = windowDensity();
+        rasteriseAhead(ahead, static_cast<float>(density), pixelsAt(static_cast<float>(density)),
                        [file = fileAt(density)] { return decodeRaster(file); });
     }
 }
 
 bool PictureImage::isLarge() const {
-    return pixelsToDecode() >= PixelsOfALargePicture;
+    return pixelsAt(static_cast<float>(windowDensity())) >= PixelsOfALargePicture;
 }
 
-float PictureImage::pixelsToDecode() const {
-    const auto density = static_cast<float>(availableDensity(window_->pixelsPerUnit));
+float PictureImage::pixelsAt(float density) const {
     return size.x * size.y * density * density;
 }
 
 float PictureImage::densityFor(float pixelsPerUnit) const {
-    window_->pixelsPerUnit = pictureDensityFor(pixelsPerUnit);
-    return static_cast<float>(availableDensity(window_->pixelsPerUnit));
+    return static_cast<float>(availableDensity(pictureDensityFor(pixelsPerUnit)));
 }
 
 Raster PictureImage::rasterise(float density) const {
@@ -51,10 +49,14 @@ Raster PictureImage::rasterise(float density) const {
 }
 
 std::optional<float> PictureImage::standInFor(float density) const {
-    if (density > 1 && pixelsToDecode() >= PixelsOfAPictureWorthAStandIn) {
+    if (density > 1 && pixelsAt(density) >= PixelsOfAPictureWorthAStandIn) {
         return 1.f;
     }
     return std::nullopt;
+}
+
+int PictureImage::windowDensity() const {
+    return availableDensity(pictureDensityFor(window_->pixelsPerUnit));
 }
 
 int PictureImage::availableDensity(int wanted) const {

@@ -18,10 +18,10 @@ struct PictureFiles {
     std::optional<std::filesystem::path> dense;
 };
 
-/// The density of the pictures that suits the window as it last drew one. Shared by all pictures of a
-/// library, so that a new one is decoded ahead at the density at which it is going to be drawn.
-struct PictureDensity {
-    int pixelsPerUnit = 1;
+/// The scale of the window as its library last saw it. Shared by all pictures of a library, so that a new one
+/// is decoded ahead at the density at which it is going to be drawn.
+struct WindowScale {
+    float pixelsPerUnit = 1;
 };
 
 /// Which of a picture's densities suits a window of this scale.
@@ -31,7 +31,7 @@ class PictureImage : public LazyImage {
 public:
     /// A large picture is decoded from now on, on the queue's threads: a screen's pictures are then decoded
     /// side by side, and mostly before the fade shows them. A small one waits until it is drawn.
-    PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<PictureDensity> window,
+    PictureImage(PictureFiles files, PictureInfo info, std::shared_ptr<const WindowScale> window,
                  DecodeQueue& ahead);
 
     bool isLarge() const;
@@ -42,12 +42,13 @@ private:
     std::optional<float> standInFor(float density) const override;
     /// The density that this picture has closest to what the window asks for.
     int availableDensity(int wanted) const;
-    /// At the density that suits the window as it last drew a picture.
-    float pixelsToDecode() const;
+    /// The density of this picture that suits the window as its library last saw it.
+    int windowDensity() const;
+    float pixelsAt(float density) const;
     const std::filesystem::path& fileAt(int density) const;
 
     PictureFiles files_;
-    std::shared_ptr<PictureDensity> window_;
+    std::shared_ptr<const WindowScale> window_;
 };
 
 } // namespace desktop
