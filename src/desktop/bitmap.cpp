@@ -153,6 +153,19 @@ Bitmap decodedBySdl(const std::filesystem::path& file) {
     return bitmap;
 }
 
+/// The columns or rows that show lie in [first, last); one of the smallest size's pixels is kept around them.
+struct Span {
+    int first;
+    int last;
+};
+
+Span keptAround(Span shown, int length) {
+    constexpr int Block = 1 << (SizeCount - 1);
+    const int first = std::max(0, (shown.first / Block - 1) * Block);
+    const int last = std::min(length, ((shown.last + Block - 1) / Block + 1) * Block);
+    return {first, last};
+}
+
 } // namespace
 
 Bitmap decodePicture(const std::filesystem::path& file) {
@@ -165,6 +178,37 @@ Bitmap decodePicture(const std::filesystem::path& file) {
         read = Bitmap(1, 1, read->values.front());
     }
     return std::move(*read);
+}
+
+Trimmed withoutClearMargins(Bitmap bitmap) {
+    Span columns{bitmap.width, 0};
+    Span rows{bitmap.height, 0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* row = &bitmap.at(0, y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x].alpha != 0) {
+                columns = {std::min(columns.first, x), std::max(columns.last, x + 1)};
+                rows = {std::min(rows.first, y), std::max(rows.last, y + 1)};
+            }
+        }
+    }
+    if (columns.first >= columns.last) {
+        return {std::move(bitmap)};
+    }
+    columns = keptAround(columns, bitmap.width);
+    rows = keptAround(rows, bitmap.height);
+    if (columns.last - columns.first == bitmap.width && rows.last - rows.first == bitmap.height) {
+        return {std::move(bitmap)};
+    }
+    Bitmap kept(columns.last - columns.first, rows.last - rows.first);
+    for (int y = 0; y < kept.height; ++y) {
+        std::copy_n(&bitmap.at(columns.first, rows.first + y), kept.width, &kept.at(0, y));
+    }
+    const auto width = static_cast<float>(bitmap.width);
+    const auto height = static_cast<float>(bitmap.height);
+    return {std::move(kept),
+            {{static_cast<float>(columns.first) / width, 1 - static_cast<float>(rows.last) / height},
+             {static_cast<float>(columns.last) / width, 1 - static_cast<float>(rows.first) / height}}};
 }
 
 std::vector<Bitmap> scalableSizes(Bitmap bitmap) {

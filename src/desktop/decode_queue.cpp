@@ -13,7 +13,8 @@ Raster decodeRaster(const std::filesystem::path& file) {
     if (bitmap.empty()) {
         reportBadAsset(file);
     }
-    return {scalableSizes(std::move(bitmap))};
+    Trimmed trimmed = withoutClearMargins(std::move(bitmap));
+    return {scalableSizes(std::move(trimmed.bitmap)), trimmed.area};
 }
 
 void DecodeJob::run() {

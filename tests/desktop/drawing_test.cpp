@@ -258,6 +258,89 @@ TEST(Bitmap, EachSmallerSizeAveragesFourPixelsByHowOpaqueTheyAre) {
     }
 }
 
+/// Colours and opacities that differ from pixel to pixel, in `shown`; clear around it.
+Bitmap blobIn(int width, int height, const Rect& shown) {
+    Bitmap bitmap(width, height, Clear);
+    for (auto y = static_cast<int>(shown.min.y); y < static_cast<int>(shown.max.y); ++y) {
+        for (auto x = static_cast<int>(shown.min.x); x < static_cast<int>(shown.max.x); ++x) {
+            bitmap.at(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11), 100,
+                               static_cast<std::uint8_t>(50 + x * y % 200)};
+        }
+    }
+    return bitmap;
+}
+
+TEST(Bitmap, ClearMarginsAreCutOnTheQuarterSizesPixelsAndEachSizeKeepsItsTexels) {
+    struct Case {
+        int width;
+        int height;
+        Rect shown; ///< In pixels, from the top left.
+        Rect kept;
+    };
+    for (const auto& [width, height, shown, kept] : {
+             Case{37, 29, {{9, 6}, {20, 13}}, {{4, 0}, {24, 20}}},
+             Case{37, 29, {{30, 20}, {37, 29}}, {{24, 16}, {37, 29}}},
+             Case{8, 8, {{1, 1}, {7, 7}}, {{0, 0}, {8, 8}}},
+             Case{10, 10, {{0, 0}, {0, 0}}, {{0, 0}, {10, 10}}},
+         }) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " showing " << shown.min.x);
+        const Bitmap whole = blobIn(width, height, shown);
+        const auto [part, area] = withoutClearMargins(whole);
+        EXPECT_EQ(area, (Rect{{kept.min.x / width, 1 - kept.max.y / height},
+                              {kept.max.x / width, 1 - kept.min.y / height}}));
+        const std::vector<Bitmap> wholeSizes = scalableSizes(whole);
+        const std::vector<Bitmap> partSizes = scalableSizes(part);
+        ASSERT_EQ(partSizes.size(), wholeSizes.size());
+        for (std::size_t size = 0; size < partSizes.size(); ++size) {
+            const Bitmap& texels = partSizes[size];
+            const auto left = static_cast<int>(kept.min.x) >> size;
+            const auto top = static_cast<int>(kept.min.y) >> size;
+            ASSERT_EQ(texels.width, ((static_cast<int>(kept.max.x) + (1 << size) - 1) >> size) - left);
+            ASSERT_EQ(texels.height, ((static_cast<int>(kept.max.y) + (1 << size) - 1) >> size) - top);
+            for (int y = 0; y < texels.height; ++y) {
+                for (int x = 0; x < texels.width; ++x) {
+                    ASSERT_EQ(texels.at(x, y), wholeSizes[size].at(left + x, top + y))
+                        << size << ": " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+/// A picture drawn from all of its file, clear margins and all.
+class WholePicture : public LazyImage {
+public:
+    explicit WholePicture(std::filesystem::path file) : LazyImage({64, 48}), file_(std::move(file)) {}
+
+private:
+    float densityFor(float /*pixelsPerUnit*/) const override { return 1; }
+    Raster rasterise(float /*density*/) const override { return {scalableSizes(decodePicture(file_))}; }
+
+    std::filesystem::path file_;
+};
+
+TEST_F(Drawing, APictureLooksTheSameWithoutItsClearMarginsAtEverySize) {
+    savePicture("blob.png", blobIn(64, 48, {{21, 5}, {41, 12}}));
+    const ImageHandle trimmed = scratchAssets.picture("blob.png");
+    const WholePicture whole(scratch.path() / "blob.png");
+
+    // The full size stretched, and the half and the quarter at two texels a pixel. The software renderer
+    // rounds a quad's corners to whole pixels and texels, so they are placed where no rounding is needed.
+    for (const Rect place : {Rect{{3, 5}, {67, 53}}, Rect{{20, 10}, {28, 16}}, Rect{{50, 50}, {54, 53}}}) {
+        SCOPED_TRACE(place.size().x);
+        const Quad backdrop{.placement = over(viewport.designArea()), .tint = Blue};
+        draw({backdrop, {&whole, over(place)}});
+        const Bitmap seenWhole = screen;
+        draw({backdrop, {trimmed.get(), over(place)}});
+        EXPECT_TRUE(screen.values == seenWhole.values);
+        EXPECT_GT(
+            std::ranges::count_if(screen.values, [](Color pixel) { return pixel != Blue && pixel != Black; }),
+            0)
+            << "the picture shows";
+    }
+    EXPECT_EQ(static_cast<const LazyImage&>(*trimmed).area().size().x, 0.5f) << "its margins were cut";
+}
+
 TEST_F(Drawing, DigitsAreCentredInTheirImageInEveryFontAndStyle) {
     for (const char* font : {"seguihis.ttf", "arial.ttf"}) {
         SCOPED_TRACE(font);
