@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <future>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -106,6 +107,74 @@ TEST_F(Drawing, ClipsAndAddsLightForOneQuadAlone) {
     EXPECT_EQ(screen.at(200, 50), Black);
     EXPECT_EQ(screen.at(100, 49), (Color{255, 0, 255}));
     EXPECT_EQ(screen.at(100, 50), Blue);
+}
+
+TEST_F(Drawing, QuadsThatShareATextureAreDrawnTogetherOnlyWhereNoneBetweenOverlapsThem) {
+    savePicture("red.png", Bitmap(2, 2, Red));
+    savePicture("blue.png", Bitmap(2, 2, Blue));
+    const ImageHandle red = scratchAssets.picture("red.png");
+    const ImageHandle blue = scratchAssets.picture("blue.png");
+    draw({{red.get(), over({{0, 0}, {40, 50}})},
+          {blue.get(), over({{30, 0}, {70, 50}})},
+          {red.get(), over({{60, 0}, {100, 50}})},
+          {blue.get(), over({{0, 60}, {40, 100}})},
+          {red.get(), over({{30, 60}, {70, 100}})}});
+    EXPECT_EQ(screen.at(50 + 70, 150), Blue);
+    EXPECT_EQ(screen.at(50 + 130, 150), Red);
+    EXPECT_EQ(screen.at(50 + 70, 50), Red);
+}
+
+TEST(MergingOrder, KeepsTheOrderOfEveryTwoThatOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> footprints;
+        std::vector<int> calls;
+        std::vector<std::size_t> order;
+    };
+    const auto tile = [](float left, float bottom) { return Rect{{left, bottom}, {left + 50, bottom + 50}}; };
+    const std::vector<Case> cases{
+        {"three tiles of a frame, a comet of each tile's own and a glass",
+         {tile(0, 0), tile(0, 0), tile(0, 0), tile(100, 0), tile(100, 0), tile(100, 0), tile(0, 100),
+          tile(0, 100), tile(0, 100)},
+         {0, 10, 1, 0, 11, 1, 0, 12, 1},
+         {0, 3, 6, 1, 4, 7, 2, 5, 8}},
+        {"one between that touches both", {tile(0, 0), tile(30, 0), tile(60, 0)}, {1, 2, 1}, {0, 1, 2}},
+        {"one between that touches neither", {tile(0, 0), tile(100, 0), tile(200, 0)}, {1, 2, 1}, {0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mergingOrder(c.footprints,
+                               [&](std::size_t a, std::size_t b) { return c.calls[a] == c.calls[b]; }),
+                  c.order);
+    }
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(0, 100);
+    std::uniform_int_distribution kind(0, 3);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<Rect> footprints;
+        std::vector<int> calls;
+        for (int quad = 0; quad < 30; ++quad) {
+            const Vec2 corner{place(random), place(random)};
+            footprints.push_back({corner, corner + Vec2{place(random), place(random)} / 4});
+            calls.push_back(kind(random));
+        }
+        const std::vector<std::size_t> order =
+            mergingOrder(footprints, [&](std::size_t a, std::size_t b) { return calls[a] == calls[b]; });
+        std::vector<std::size_t> position(footprints.size(), footprints.size());
+        for (std::size_t step = 0; step < order.size(); ++step) {
+            position.at(order[step]) = step;
+        }
+        ASSERT_EQ(order.size(), footprints.size());
+        for (std::size_t a = 0; a < footprints.size(); ++a) {
+            ASSERT_LT(position[a], footprints.size()) << "each quad is drawn";
+            for (std::size_t b = a + 1; b < footprints.size(); ++b) {
+                if (footprints[a].overlaps(footprints[b])) {
+                    ASSERT_LT(position[a], position[b]) << a << " and " << b << " overlap";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, FineDetailAveragesOutWhenAPictureIsShrunk) {
