@@ -17,8 +17,6 @@ using engine::Rect;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Rect UnitSquare{{0, 0}, {1, 1}};
-
 /// Finding the order takes time that grows with the square of the quads. A screen has a few dozen, and a busy
 /// level a few hundred; beyond this many, they are drawn as they come.
 constexpr std::size_t MostQuadsToReorder = 512;
@@ -101,83 +99,93 @@ void draw(SDL_Renderer* canvas, const Stroke& stroke) {
                        Triangles.size());
 }
 
+/// Draws each quad once every earlier quad that it overlaps is drawn, and picks the next among those ready.
+class Merger {
+public:
+    Merger(std::span<const Rect> footprints, const std::function<bool(std::size_t, std::size_t)>& shareACall)
+        : call_(footprints.size()), undrawnOfCall_(footprints.size()), readyOfCall_(footprints.size()),
+          coveredBy_(footprints.size()), waitingFor_(footprints.size()) {
+        const std::size_t count = footprints.size();
+        for (std::size_t quad = 0; quad < count; ++quad) {
+            call_[quad] = firstOfItsCall(quad, shareACall);
+            ++undrawnOfCall_[call_[quad]];
+            for (std::size_t later = quad + 1; later < count; ++later) {
+                if (footprints[quad].overlaps(footprints[later])) {
+                    coveredBy_[quad].push_back(later);
+                    ++waitingFor_[later];
+                }
+            }
+        }
+        for (std::size_t quad = 0; quad < count; ++quad) {
+            if (waitingFor_[quad] == 0) {
+                becomesReady(quad);
+            }
+        }
+    }
+
+    /// The call in hand goes on while it can. Otherwise a call that can be drawn whole comes first, as
+    /// drawing it only lets others go ahead, and failing that, the earliest quad. Each quad once, while any
+    /// is left.
+    std::size_t next() {
+        auto pick = std::ranges::find_if(ready_, [&](std::size_t quad) { return call_[quad] == inHand_; });
+        if (pick == ready_.end()) {
+            pick = std::ranges::find_if(ready_, [&](std::size_t quad) {
+                return readyOfCall_[call_[quad]] == undrawnOfCall_[call_[quad]];
+            });
+        }
+        if (pick == ready_.end()) {
+            pick = ready_.begin();
+        }
+        const std::size_t quad = *pick;
+        ready_.erase(pick);
+        inHand_ = call_[quad];
+        --readyOfCall_[call_[quad]];
+        --undrawnOfCall_[call_[quad]];
+        for (const std::size_t later : coveredBy_[quad]) {
+            if (--waitingFor_[later] == 0) {
+                becomesReady(later);
+            }
+        }
+        return quad;
+    }
+
+private:
+    /// Calls are known by their first quad.
+    std::size_t firstOfItsCall(std::size_t quad,
+                               const std::function<bool(std::size_t, std::size_t)>& shareACall) const {
+        for (std::size_t earlier = 0; earlier < quad; ++earlier) {
+            if (call_[earlier] == earlier && shareACall(earlier, quad)) {
+                return earlier;
+            }
+        }
+        return quad;
+    }
+
+    void becomesReady(std::size_t quad) {
+        ready_.insert(quad);
+        ++readyOfCall_[call_[quad]];
+    }
+
+    std::vector<std::size_t> call_;
+    std::vector<std::size_t> undrawnOfCall_;
+    std::vector<std::size_t> readyOfCall_;
+    std::vector<std::vector<std::size_t>> coveredBy_; ///< The later quads that each overlaps.
+    std::vector<std::size_t> waitingFor_; ///< How many earlier quads that each overlaps are undrawn.
+    std::set<std::size_t> ready_;
+    std::optional<std::size_t> inHand_;
+};
+
 } // namespace
 
 std::vector<std::size_t> mergingOrder(std::span<const Rect> footprints,
                                       const std::function<bool(std::size_t, std::size_t)>& shareACall) {
-    const std::size_t count = footprints.size();
-    std::vector<std::size_t> order(count);
+    std::vector<std::size_t> order(footprints.size());
     std::iota(order.begin(), order.end(), 0);
-    if (count > MostQuadsToReorder) {
+    if (footprints.size() > MostQuadsToReorder) {
         return order;
     }
-    order.clear();
-
-    // Which call each quad can share, by the first quad of it, and how many of each call are yet to draw.
-    std::vector<std::size_t> call(count);
-    std::vector<std::size_t> undrawnOfCall(count);
-    for (std::size_t quad = 0; quad < count; ++quad) {
-        call[quad] = quad;
-        for (std::size_t earlier = 0; earlier < quad; ++earlier) {
-            if (call[earlier] == earlier && shareACall(earlier, quad)) {
-                call[quad] = earlier;
-                break;
-            }
-        }
-        ++undrawnOfCall[call[quad]];
-    }
-    // A quad is ready once every earlier quad that it overlaps is drawn.
-    std::vector<std::vector<std::size_t>> coveredBy(count);
-    std::vector<std::size_t> waitingFor(count);
-    for (std::size_t quad = 0; quad < count; ++quad) {
-        for (std::size_t later = quad + 1; later < count; ++later) {
-            if (footprints[quad].overlaps(footprints[later])) {
-                coveredBy[quad].push_back(later);
-                ++waitingFor[later];
-            }
-        }
-    }
-    std::set<std::size_t> ready;
-    std::vector<std::size_t> readyOfCall(count);
-    const auto becomesReady = [&](std::size_t quad) {
-        ready.insert(quad);
-        ++readyOfCall[call[quad]];
-    };
-    for (std::size_t quad = 0; quad < count; ++quad) {
-        if (waitingFor[quad] == 0) {
-            becomesReady(quad);
-        }
-    }
-
-    // The call in hand goes on while it can. Otherwise a call that can be drawn whole comes first, as drawing
-    // it only lets others go ahead, and failing that, the earliest quad.
-    std::optional<std::size_t> inHand;
-    while (!ready.empty()) {
-        auto next = ready.begin();
-        if (const auto sameCall =
-                std::ranges::find_if(ready, [&](std::size_t quad) { return call[quad] == inHand; });
-            sameCall != ready.end()) {
-            next = sameCall;
-        } else if (const auto whole = std::ranges::find_if(ready,
-                                                           [&](std::size_t quad) {
-                                                               return readyOfCall[call[quad]] ==
-                                                                      undrawnOfCall[call[quad]];
-                                                           });
-                   whole != ready.end()) {
-            next = whole;
-        }
-        const std::size_t quad = *next;
-        ready.erase(next);
-        --readyOfCall[call[quad]];
-        --undrawnOfCall[call[quad]];
-        inHand = call[quad];
-        order.push_back(quad);
-        for (const std::size_t later : coveredBy[quad]) {
-            if (--waitingFor[later] == 0) {
-                becomesReady(later);
-            }
-        }
-    }
+    Merger merger(footprints, shareACall);
+    std::ranges::generate(order, [&] { return merger.next(); });
     return order;
 }
 
