@@ -12,12 +12,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
 namespace {
 
 using engine::director;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// The game in a real window, with every level open, no sound and no disk.
 class WindowedGame {
@@ -49,12 +56,6 @@ public:
     }
 
 private:
-    static double secondsOf(const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
     desktop::AssetFolder folder_{VORLUNE_ASSET_DIR};
     desktop::Window window_{game::GameApp::View, folder_.pathOf("Icon.png")};
     desktop::AssetLibrary assets_{folder_, window_.pixelViewport().pixelsPerUnit()};
@@ -85,13 +86,16 @@ void openShopOn(game::ShopTab tab) {
     game::openShop(game::Transition::Fade);
 }
 
-/// The time is that of a frame once the screen stands; "open_ms" is that of opening it.
+/// The time is that of a frame once the screen stands, and "slowest_ms" that of the slowest such frame, which
+/// a display at 60 frames a second waits for; "open_ms" is that of opening it.
 void Screen(benchmark::State& state, const std::function<void()>& open) {
     if (const auto game = openWindow(state)) {
         state.counters["open_ms"] = 1000 * game->secondsToOpen(open);
+        double slowest = 0;
         for ([[maybe_unused]] const auto iteration : state) {
-            game->frame();
+            slowest = std::max(slowest, secondsOf([&] { game->frame(); }));
         }
+        state.counters["slowest_ms"] = 1000 * slowest;
     }
 }
 
