@@ -159,6 +159,47 @@ struct Span {
     int last;
 };
 
+struct Shown {
+    Span columns;
+    Span rows;
+};
+
+/// Where any pixel shows; none if all are clear. Once a side is found, only what lies beyond it is looked at,
+/// so that of an opaque picture just a few pixels a row are.
+std::optional<Shown> shownPart(const Bitmap& bitmap) {
+    const auto shows = [&](int x, int y) { return bitmap.at(x, y).alpha != 0; };
+    const auto rowShows = [&](int y) {
+        const Color* row = &bitmap.at(0, y);
+        return std::any_of(row, row + bitmap.width, [](Color pixel) { return pixel.alpha != 0; });
+    };
+    Span rows{0, bitmap.height};
+    while (rows.first < rows.last && !rowShows(rows.first)) {
+        ++rows.first;
+    }
+    if (rows.first == rows.last) {
+        return std::nullopt;
+    }
+    while (!rowShows(rows.last - 1)) {
+        --rows.last;
+    }
+    Span columns{bitmap.width, 0};
+    for (int y = rows.first; y < rows.last; ++y) {
+        for (int x = 0; x < columns.first; ++x) {
+            if (shows(x, y)) {
+                columns.first = x;
+                break;
+            }
+        }
+        for (int x = bitmap.width - 1; x >= columns.last; --x) {
+            if (shows(x, y)) {
+                columns.last = x + 1;
+                break;
+            }
+        }
+    }
+    return Shown{columns, rows};
+}
+
 Span keptAround(Span shown, int length) {
     constexpr int Block = 1 << (SizeCount - 1);
     const int first = std::max(0, (shown.first / Block - 1) * Block);
@@ -181,20 +222,12 @@ Bitmap decodePicture(const std::filesystem::path& file) {
 }
 
 Trimmed withoutClearMargins(Bitmap bitmap) {
-    Span columns{bitmap.width, 0};
-    Span rows{bitmap.height, 0};
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Color* row = &bitmap.at(0, y);
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (row[x].alpha != 0) {
-                columns = {std::min(columns.first, x), std::max(columns.last, x + 1)};
-                rows = {std::min(rows.first, y), std::max(rows.last, y + 1)};
-            }
-        }
-    }
-    if (columns.first >= columns.last) {
+    const std::optional<Shown> shown = shownPart(bitmap);
+    if (!shown) {
         return {std::move(bitmap)};
     }
+    Span columns = shown->columns;
+    Span rows = shown->rows;
     columns = keptAround(columns, bitmap.width);
     rows = keptAround(rows, bitmap.height);
     if (columns.last - columns.first == bitmap.width && rows.last - rows.first == bitmap.height) {
