@@ -1,7 +1,6 @@
 // A line of text, drawn afresh for the window's scale so that it is crisp at any size.
 #pragma once
 
-#include "desktop/decode_queue.h"
 #include "desktop/font.h"
 #include "desktop/lazy_image.h"
 
