@@ -42,6 +42,8 @@ public:
     void releaseIfUnseen() const;
 
 protected:
+    /// How many the largest size has at this density.
+    float pixelsAt(float density) const { return size.x * size.y * density * density; }
     /// Has the raster at this density made on the queue's threads, by `work`, which takes its own copy of all
     /// that it needs. Unheeded if the image is first drawn at another density.
     void rasteriseAhead(DecodeQueue& queue, float density, double pixels, std::function<Raster()> work);

@@ -36,10 +36,6 @@ bool PictureImage::isLarge() const {
     return pixelsAt(static_cast<float>(windowDensity())) >= PixelsOfALargePicture;
 }
 
-float PictureImage::pixelsAt(float density) const {
-    return size.x * size.y * density * density;
-}
-
 float PictureImage::densityFor(float pixelsPerUnit) const {
     return static_cast<float>(availableDensity(pictureDensityFor(pixelsPerUnit)));
 }

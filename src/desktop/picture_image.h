@@ -44,7 +44,6 @@ private:
     int availableDensity(int wanted) const;
     /// The density of this picture that suits the window as its library last saw it.
     int windowDensity() const;
-    float pixelsAt(float density) const;
     const std::filesystem::path& fileAt(int density) const;
 
     PictureFiles files_;

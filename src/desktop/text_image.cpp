@@ -91,7 +91,7 @@ TextImage::TextImage(std::shared_ptr<Font> font, std::string text, engine::TextS
     : LazyImage(font->measure(text) * static_cast<float>(style.size)), font_(std::move(font)),
       text_(std::move(text)), style_(std::move(style)) {
     const float density = densityFor(windowPixelsPerUnit);
-    if (const float pixels = size.x * size.y * density * density; pixels >= PixelsOfALargeLabel) {
+    if (const float pixels = pixelsAt(density); pixels >= PixelsOfALargeLabel) {
         rasteriseAhead(ahead, density, pixels, [ink = inkAt(density), style = style_, density, size = size] {
             return finished(ink, style, density, size);
         });
