@@ -47,7 +47,7 @@ struct Stroke {
     }
 };
 
-/// Null where the quad's image has no texture to draw.
+/// None where the quad's image has no texture to draw.
 std::optional<Stroke> strokeOf(SDL_Renderer* canvas, const Quad& quad, const Viewport& viewport) {
     const Transform toPixels = viewport.toPixels() * quad.placement;
     Stroke stroke{.blending = blendModeOf(quad),
@@ -99,7 +99,7 @@ void draw(SDL_Renderer* canvas, const Stroke& stroke) {
                        Triangles.size());
 }
 
-/// Draws each quad once every earlier quad that it overlaps is drawn, and picks the next among those ready.
+/// Puts each quad after every earlier quad that it overlaps, and picks the next among those that are ready.
 class Merger {
 public:
     Merger(std::span<const Rect> footprints, const std::function<bool(std::size_t, std::size_t)>& shareACall)
