@@ -45,6 +45,8 @@ void CommetSprite::place(Vec2 start) {
     rotation = Spec.InitialRotation.value_or(rotation);
     Glow.rotation = Spec.GlowRotation;
     Heading.rotation = headingAngle();
+    // Put back by a shield, it looks as it did before its launch.
+    moveMarks(size / 2);
     // An item that it flew with is spent, and its trail goes with it.
     if (Trail != nullptr && Trail->file() == ItemTrail) {
         dropTrail();
@@ -66,7 +68,10 @@ void CommetSprite::shield() {
 
 void CommetSprite::makeGhost() {
     carry(CollisionClass::Ghost);
-    moveMarks(size / 2);
+}
+
+void CommetSprite::unmark() {
+    moveMarks(ParkingPoint);
 }
 
 void CommetSprite::park() {

@@ -17,7 +17,6 @@ public:
     const CommetSpec& Spec;
 
     /// Has it wait at `start`, with the item that it was given for its next launch, or else as a plain comet.
-    /// Marks that a launch took away stay away.
     void place(Vec2 start);
     /// Sends it off with the trail of the item that it carries, or of the skin, in place of any earlier
     /// trail.
@@ -28,6 +27,9 @@ public:
     void makeGhost();
     /// Whether it carries an item that its next launch is to use.
     bool isArmed() const { return ArmedAs != CollisionClass::Plain; }
+    /// Has it wait on where it is, without the marks, and with any item that it was given, until it is
+    /// placed again.
+    void unmark();
     /// Takes it out of play without a launch.
     void park();
     /// A comet never launched has no trail.

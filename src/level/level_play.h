@@ -47,6 +47,8 @@ private:
     bool tapButton();
     void launch();
     void passToNextCommet();
+    /// Has the comet launched or skipped last wait again, before the one that waited.
+    void passBackToLastCommet();
     /// `effect` may add to the change that spends the item: both are saved together once it returns.
     void useItem(const ProfileNumber& item, void (LevelPlay::*effect)(ProfileChange& spending));
     void useShield(ProfileChange& /*spending*/);

@@ -71,8 +71,7 @@ void LevelPlay::resetByShield(const Node& a) {
     suspendInput(CrashPause);
     explodeAt(a);
 
-    CommetIndex = std::max(CommetIndex - 1, 0);
-    IsFinished = false;
+    passBackToLastCommet();
     if (CommetIndex < Layout.CountdownThreshold) {
         cancelCountdown();
     }

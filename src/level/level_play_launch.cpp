@@ -3,6 +3,8 @@
 #include "app/run_state.h"
 #include "level/level_play.h"
 
+#include <algorithm>
+
 namespace game {
 
 void LevelPlay::CommetPosition() {
@@ -80,6 +82,15 @@ void LevelPlay::launch() {
 void LevelPlay::passToNextCommet() {
     ++CommetIndex;
     scheduleOnce(&LevelPlay::CommetPosition, 0);
+}
+
+/// The comet that waited goes after the one put back, and so no longer wears the waiting marks.
+void LevelPlay::passBackToLastCommet() {
+    if (CommetIndex > 0 && CommetIndex < Layout.CommetCount) {
+        waitingCommet().unmark();
+    }
+    CommetIndex = std::max(CommetIndex - 1, 0);
+    IsFinished = false;
 }
 
 /// Spends one `item` on `effect`; without one, offers the shop's items or, to a poor player, its coins.

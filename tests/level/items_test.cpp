@@ -62,7 +62,7 @@ TEST(Items, AShieldOrGhostMarksOneCometAndTheNextTapLaunchesItEvenFromAButton) {
         LevelPlayer player(1);
         player.runTo(InputOn);
         player.tap(item);
-        EXPECT_TRUE(player.sees("Shadowimage.png"));
+        EXPECT_TRUE(player.sees(Ring));
         EXPECT_FALSE(player.sees(Glow));
 
         player.tap(PauseButton);
@@ -75,7 +75,7 @@ TEST(Items, AShieldOrGhostMarksOneCometAndTheNextTapLaunchesItEvenFromAButton) {
 }
 
 Vec2 ringCentre(const LevelPlayer& player) {
-    return player.placeOf("Shadowimage.png").value_or(engine::Rect{}).centre();
+    return player.placeOf(Ring).value_or(engine::Rect{}).centre();
 }
 
 Vec2 inWindow(const LevelPlayer& player, int commet) {
@@ -96,7 +96,7 @@ TEST(Items, AnArmedCometKeepsItsItemThroughAResetThatPutsBackTheCometBeforeIt) {
         player.tap(item);
         ASSERT_EQ(player.runToCrash(), Reset);
         EXPECT_EQ(player.dots(), "xxxxx*.");
-        EXPECT_THAT(ringCentre(player), IsAt(inWindow(player, 7)));
+        EXPECT_FALSE(player.sees(Ring)) << "until the seventh waits again";
 
         // The sixth goes again as the plain comet it now is, and then the seventh with its item.
         player.launchAt(Reset + CrashPause);

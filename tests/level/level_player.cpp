@@ -130,6 +130,30 @@ std::vector<engine::Node*> LevelPlayer::explosions() const {
     return found;
 }
 
+std::vector<std::string_view> LevelPlayer::marksOn(int number) const {
+    const Vec2 centre = layer().toWindow()(centreOf(number));
+    std::vector<std::string_view> marks;
+    for (const std::string_view mark : {Glow, Ring, Heading, GoldHeading}) {
+        const auto isOver = [&](const engine::Transform& placement) {
+            return length(placement({0.5, 0.5}) - centre) < 1;
+        };
+        if (std::ranges::any_of(placementsOf(mark), isOver)) {
+            marks.push_back(mark);
+        }
+    }
+    return marks;
+}
+
+std::vector<int> LevelPlayer::markedComets() const {
+    std::vector<int> numbers;
+    for (int number = 1; number <= std::ssize(bodies()); ++number) {
+        if (marksOn(number).size() == 2) {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
 std::string LevelPlayer::countdown() const {
     const auto labels = findAll<engine::Label>();
     const engine::Label* big = std::ranges::max(labels, {}, [](const auto* label) { return label->size.y; });

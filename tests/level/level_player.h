@@ -21,6 +21,9 @@ inline constexpr std::string_view LevelSkip = "Level_Skip.png";
 
 inline constexpr std::string_view Comet = "Commet_1.png";
 inline constexpr std::string_view Glow = "Ball_Glow.png";
+inline constexpr std::string_view Ring = "Shadowimage.png"; ///< The glow of a comet that carries an item.
+inline constexpr std::string_view Heading = "PA_Heading.png";
+inline constexpr std::string_view GoldHeading = "PA_Heading_Item.png";
 inline constexpr std::string_view Ball = "Level_19_Hardles_Ball.png";
 inline constexpr std::string_view WinOverlay = "LCS_BG.png";
 inline constexpr std::string_view FailOverlay = "LF_BG.png";
@@ -76,6 +79,11 @@ public:
     /// The files of the trails that a comet is leaving.
     std::vector<std::string> trailsOf(int number) const;
     std::vector<engine::Node*> explosions() const;
+
+    /// The glow or ring, then the arrow, that are drawn over the comet's centre, back to front.
+    std::vector<std::string_view> marksOn(int number) const;
+    /// The numbers of the comets that are drawn with both a glow or ring and an arrow over them.
+    std::vector<int> markedComets() const;
 
     /// The big number; empty while it is hidden.
     std::string countdown() const;

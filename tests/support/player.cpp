@@ -72,6 +72,16 @@ std::optional<engine::Transform> Player::placementOf(std::string_view name) cons
     return quad ? std::optional(quad->placement) : std::nullopt;
 }
 
+std::vector<engine::Transform> Player::placementsOf(std::string_view name) const {
+    std::vector<engine::Transform> placements;
+    for (const engine::Quad& quad : director().draw().quads()) {
+        if (nameOf(quad) == name) {
+            placements.push_back(quad.placement);
+        }
+    }
+    return placements;
+}
+
 std::optional<engine::Rect> Player::placeOf(std::string_view name) const {
     const std::optional<engine::Quad> quad = frontmost(name);
     if (!quad) {

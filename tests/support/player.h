@@ -31,6 +31,8 @@ public:
     std::optional<engine::Rect> placeOf(std::string_view name) const;
     /// Where the frontmost thing of that name is drawn, from the unit square of its picture.
     std::optional<engine::Transform> placementOf(std::string_view name) const;
+    /// The same for every thing of that name, back to front.
+    std::vector<engine::Transform> placementsOf(std::string_view name) const;
 
     /// Taps the middle of a thing that is drawn; throws if it is not.
     void tap(std::string_view name);
