@@ -45,12 +45,9 @@ void CommetSprite::place(Vec2 start) {
     rotation = Spec.InitialRotation.value_or(rotation);
     Glow.rotation = Spec.GlowRotation;
     Heading.rotation = headingAngle();
-    // Put back by a shield, it looks as it did before its launch.
+    // Put back by a shield, it looks as it did before its launch, and leaves no trail while it waits.
     moveMarks(size / 2);
-    // An item that it flew with is spent, and its trail goes with it.
-    if (Trail != nullptr && Trail->file() == ItemTrail) {
-        dropTrail();
-    }
+    dropTrail();
     carry(ArmedAs);
 }
 

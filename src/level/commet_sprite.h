@@ -16,7 +16,8 @@ public:
 
     const CommetSpec& Spec;
 
-    /// Has it wait at `start`, with the item that it was given for its next launch, or else as a plain comet.
+    /// Has it wait at `start`, with the item that it was given for its next launch, or else as a plain comet,
+    /// and no trail.
     void place(Vec2 start);
     /// Sends it off with the trail of the item that it carries, or of the skin, in place of any earlier
     /// trail.

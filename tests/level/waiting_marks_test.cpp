@@ -101,5 +101,25 @@ TEST(WaitingMarks, AnItemPutOnTheCometPutBackShowsAtOnceAndGoesWithIt) {
     }
 }
 
+TEST(WaitingMarks, ACometPutBackOnATurningLineLeavesNoTrailAsItTurnsWithIt) {
+    // In level 21 the second comet rides the turning line, and its first flight ends at this tick.
+    constexpr int Reset = 248;
+    LevelPlayer player(21);
+    player.launchAt(60);
+    player.launchAt(61, Shield);
+    ASSERT_EQ(player.runToCrash(), Reset);
+    const auto hasTrailNode = [&player] {
+        return std::ranges::any_of(player.findAll<engine::ParticleEmitter>(),
+                                   [&](const auto* emitter) { return emitter->parent() == &player.body(2); });
+    };
+    for (int waited = 0; waited <= CrashPause; waited += 6) {
+        player.runTo(Reset + waited);
+        SCOPED_TRACE("waited " + std::to_string(waited));
+        EXPECT_THAT(player.trailsOf(2), IsEmpty());
+        EXPECT_THAT(player.markedComets(), ElementsAre(2));
+    }
+    EXPECT_FALSE(hasTrailNode()) << "the old trail is gone once its particles are";
+}
+
 } // namespace
 } // namespace level_test
