@@ -175,6 +175,30 @@ private:
     std::optional<std::size_t> inHand_;
 };
 
+/// Draws the strokes in the merging order, and counts the runs of them that share a call.
+std::size_t drawMerged(SDL_Renderer* canvas, const std::vector<Stroke>& strokes, const Viewport& viewport) {
+    std::vector<Rect> footprints(strokes.size());
+    std::ranges::transform(strokes, footprints.begin(), &Stroke::footprint);
+    const auto shareACall = [&](std::size_t a, std::size_t b) {
+        return strokes[a].sharesACallWith(strokes[b]);
+    };
+
+    std::optional<Rect> clip;
+    const Stroke* previous = nullptr;
+    std::size_t runs = 0;
+    for (const std::size_t index : mergingOrder(footprints, shareACall)) {
+        const Stroke& stroke = strokes[index];
+        if (clip != stroke.clip) {
+            clip = stroke.clip;
+            clipTo(canvas, stroke.clip, viewport);
+        }
+        draw(canvas, stroke);
+        runs += previous == nullptr || !previous->sharesACallWith(stroke) ? 1 : 0;
+        previous = &stroke;
+    }
+    return runs;
+}
+
 } // namespace
 
 std::vector<std::size_t> mergingOrder(std::span<const Rect> footprints,
@@ -189,7 +213,7 @@ std::vector<std::size_t> mergingOrder(std::span<const Rect> footprints,
     return order;
 }
 
-void render(SDL_Renderer* canvas, const engine::DrawList& list, const Viewport& viewport) {
+std::size_t render(SDL_Renderer* canvas, const engine::DrawList& list, const Viewport& viewport) {
     SDL_RenderSetClipRect(canvas, nullptr);
     SDL_SetRenderDrawColor(canvas, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(canvas);
@@ -201,21 +225,7 @@ void render(SDL_Renderer* canvas, const engine::DrawList& list, const Viewport& 
             strokes.push_back(*stroke);
         }
     }
-    std::vector<Rect> footprints(strokes.size());
-    std::ranges::transform(strokes, footprints.begin(), &Stroke::footprint);
-    const auto shareACall = [&](std::size_t a, std::size_t b) {
-        return strokes[a].sharesACallWith(strokes[b]);
-    };
-
-    std::optional<Rect> clip;
-    for (const std::size_t index : mergingOrder(footprints, shareACall)) {
-        const Stroke& stroke = strokes[index];
-        if (clip != stroke.clip) {
-            clip = stroke.clip;
-            clipTo(canvas, stroke.clip, viewport);
-        }
-        draw(canvas, stroke);
-    }
+    return drawMerged(canvas, strokes, viewport);
 }
 
 } // namespace desktop

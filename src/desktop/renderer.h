@@ -11,8 +11,9 @@
 
 namespace desktop {
 
-/// The list's images must come from an AssetLibrary. The frame is seen once the canvas is presented.
-void render(SDL_Renderer* canvas, const engine::DrawList& list, const Viewport& viewport);
+/// The list's images must come from an AssetLibrary. The frame is seen once the canvas is presented. Returns
+/// how many runs of quads that share a call it drew, each of which SDL draws in one.
+std::size_t render(SDL_Renderer* canvas, const engine::DrawList& list, const Viewport& viewport);
 
 /// An order in which to draw a list of quads so that more of those that can share a call follow one another.
 /// Any two that overlap keep the order of the list, so the picture is the same. `footprints` are the pixels

@@ -47,14 +47,16 @@ Transform over(const Rect& area) {
 /// A design area of 100 x 100, seen two pixels to the unit between bars of 50 pixels.
 class Drawing : public testing::Test {
 protected:
-    void draw(std::initializer_list<Quad> quads) {
+    /// Returns how many runs that share a call the renderer drew.
+    std::size_t draw(std::initializer_list<Quad> quads) {
         engine::DrawList list;
         list.reset(viewport.designArea());
         for (const Quad& quad : quads) {
             list.add(quad);
         }
-        render(canvas.get(), list, viewport);
+        const std::size_t runs = render(canvas.get(), list, viewport);
         SDL_RenderPresent(canvas.get());
+        return runs;
     }
 
     /// The box of pixels that are not black, after `image` is drawn at its own size in the middle.
@@ -114,11 +116,15 @@ TEST_F(Drawing, QuadsThatShareATextureAreDrawnTogetherOnlyWhereNoneBetweenOverla
     savePicture("blue.png", Bitmap(2, 2, Blue));
     const ImageHandle red = scratchAssets.picture("red.png");
     const ImageHandle blue = scratchAssets.picture("blue.png");
-    draw({{red.get(), over({{0, 0}, {40, 50}})},
-          {blue.get(), over({{30, 0}, {70, 50}})},
-          {red.get(), over({{60, 0}, {100, 50}})},
-          {blue.get(), over({{0, 60}, {40, 100}})},
-          {red.get(), over({{30, 60}, {70, 100}})}});
+    // In the lower half red, blue and red, each overlapping the next; in the upper half blue, and red over
+    // it. The blues can be drawn together, and so can the last reds of both halves, but the first red must
+    // come before the blue over it: five quads in three runs, where the list as it stands takes five.
+    const std::size_t runs = draw({{red.get(), over({{0, 0}, {40, 50}})},
+                                   {blue.get(), over({{30, 0}, {70, 50}})},
+                                   {red.get(), over({{60, 0}, {100, 50}})},
+                                   {blue.get(), over({{0, 60}, {40, 100}})},
+                                   {red.get(), over({{30, 60}, {70, 100}})}});
+    EXPECT_EQ(runs, 3);
     EXPECT_EQ(screen.at(50 + 70, 150), Blue);
     EXPECT_EQ(screen.at(50 + 130, 150), Red);
     EXPECT_EQ(screen.at(50 + 70, 50), Red);
