@@ -44,6 +44,22 @@ Transform over(const Rect& area) {
     return {{area.size().x, 0}, {0, area.size().y}, area.min};
 }
 
+/// Long enough that a busy machine gets there, so that a wait which runs out means a fault.
+constexpr auto Patience = std::chrono::seconds(60);
+
+/// Whether `happened` comes true, asked again and again until the patience runs out.
+bool eventually(const std::function<bool()>& happened) {
+    constexpr auto Pause = std::chrono::milliseconds(1);
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (!happened()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(Pause);
+    }
+    return true;
+}
+
 /// A design area of 100 x 100, seen two pixels to the unit between bars of 50 pixels.
 class Drawing : public testing::Test {
 protected:
@@ -478,12 +494,11 @@ TEST_F(Drawing, LargeImagesAreMadeAheadAndTheLargestBecomeTexturesBeforeTheyAreF
     };
 
     // The threads take their time; a frame is never kept waiting for them.
-    for (int frame = 0; frame < 3000 && !hasTextures(huge); ++frame) {
+    EXPECT_TRUE(eventually([&] {
         scratchAssets.prepareAhead(canvas.get(), viewport.pixelsPerUnit());
         ahead.prepareAhead(canvas.get(), viewport.pixelsPerUnit());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(hasTextures(huge));
+        return hasTextures(huge);
+    }));
     for (const ImageHandle& image : madeAhead) {
         EXPECT_TRUE(lazy(image).awaitsAhead()) << "made ahead, but quick to make into a texture when drawn";
         EXPECT_FALSE(hasTextures(image));
@@ -507,20 +522,28 @@ TEST_F(Drawing, LargeImagesAreMadeAheadAndTheLargestBecomeTexturesBeforeTheyAreF
 }
 
 /// Red at one pixel a unit, blue at two; made ahead at two, it is green, once it is let through or has waited
-/// long enough that the frame which needs it has plainly waited too.
+/// so long that a frame which waits for it fails rather than hangs.
 class SlowImage : public LazyImage {
 public:
     SlowImage(DecodeQueue& queue, const std::shared_future<void>& letThrough) : LazyImage({10, 10}) {
         rasteriseAhead(queue, 2, 1e6, [letThrough] {
-            letThrough.wait_for(std::chrono::seconds(5));
+            letThrough.wait_for(Patience);
             return Raster{{Bitmap(1, 1, Green)}};
         });
     }
 
+    /// How many times a frame has made it.
+    int madeWhenDrawn() const { return madeWhenDrawn_; }
+
 private:
     float densityFor(float pixelsPerUnit) const override { return pixelsPerUnit; }
-    Raster rasterise(float density) const override { return {{Bitmap(1, 1, density == 1 ? Red : Blue)}}; }
+    Raster rasterise(float density) const override {
+        ++madeWhenDrawn_;
+        return {{Bitmap(1, 1, density == 1 ? Red : Blue)}};
+    }
     std::optional<float> standInFor(float /*density*/) const override { return 1.f; }
+
+    mutable int madeWhenDrawn_ = 0;
 };
 
 TEST_F(Drawing, AFrameDrawsAStandInRatherThanWaitForWhatIsMadeAhead) {
@@ -535,13 +558,13 @@ TEST_F(Drawing, AFrameDrawsAStandInRatherThanWaitForWhatIsMadeAhead) {
 
     EXPECT_EQ(shown(), Red);
     EXPECT_FALSE(image.prepareAhead(canvas.get()));
-    EXPECT_EQ(shown(), Red) << "nor is it made again";
+    EXPECT_EQ(shown(), Red);
+    EXPECT_EQ(image.madeWhenDrawn(), 1) << "the stand-in is made once, not again in each frame";
 
     letThrough.set_value();
-    for (int frame = 0; frame < 3000 && !image.prepareAhead(canvas.get()); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(eventually([&] { return image.prepareAhead(canvas.get()); }));
     EXPECT_EQ(shown(), Green);
+    EXPECT_EQ(image.madeWhenDrawn(), 1);
 }
 
 TEST_F(Drawing, AMissingOrDamagedAssetShowsNothingAndIsLoggedOnce) {
