@@ -1,4 +1,6 @@
 // The pictures' writer keeps every pixel that cairo's own writer would, in both formats.
+#include "../desktop/scratch_folder.h"
+
 #include <png_writer.h>
 
 #include <cairo.h>
@@ -50,8 +52,8 @@ SurfaceHandle drawing(cairo_format_t format) {
 }
 
 TEST(PngWriter, DecodesToCairosOwnPixelsWithAndWithoutAlpha) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "png_writer_test";
-    std::filesystem::create_directories(folder);
+    const desktop::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     for (const auto& [format, expected] : {std::pair{CAIRO_FORMAT_ARGB32, png_uint_32{PNG_FORMAT_RGBA}},
                                            {CAIRO_FORMAT_RGB24, PNG_FORMAT_RGB}}) {
         SCOPED_TRACE(format);
@@ -63,15 +65,14 @@ TEST(PngWriter, DecodesToCairosOwnPixelsWithAndWithoutAlpha) {
         EXPECT_EQ(ours.format, expected);
         EXPECT_EQ(ours.rgba, decode(folder / "cairo.png").rgba);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(PngWriter, ThrowsWhenTheFileCannotBeWrittenOrThePictureHasAnotherFormat) {
     const SurfaceHandle picture = drawing(CAIRO_FORMAT_ARGB32);
     EXPECT_THROW(png_writer::writePng(picture.get(), "/nonexistent-folder/picture.png"), std::runtime_error);
     const SurfaceHandle grey(cairo_image_surface_create(CAIRO_FORMAT_A8, 4, 4), cairo_surface_destroy);
-    EXPECT_THROW(png_writer::writePng(grey.get(), std::filesystem::temp_directory_path() / "grey.png"),
-                 std::runtime_error);
+    const desktop::ScratchFolder scratch;
+    EXPECT_THROW(png_writer::writePng(grey.get(), scratch.path() / "grey.png"), std::runtime_error);
 }
 
 } // namespace
