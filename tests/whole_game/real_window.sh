@@ -14,7 +14,26 @@ unset XDG_DATA_HOME
 player=$HOME/.local/share/vorlune
 profile=$player/profile.txt
 log=$scratch/game.log
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+
+# `cmake --install` writes down in the build folder what it installed, and makes there the desktop entry that
+# it installs (src/desktop/install.cmake). Those are the developer's records of their own installs, so they
+# are kept aside and put back byte for byte, or removed if there were none, also when the test fails.
+records=("$build/install_manifest.txt" "$build/src/desktop/vorlune.desktop")
+kept=$scratch/records
+keep_records() {
+    mkdir "$kept"
+    for i in "${!records[@]}"; do
+        [[ ! -e ${records[i]} ]] || cp -p "${records[i]}" "$kept/$i"
+    done
+    touch "$kept/all"
+}
+put_records_back() {
+    [[ -e $kept/all ]] || return 0
+    for i in "${!records[@]}"; do
+        if [[ -e $kept/$i ]]; then cp -p "$kept/$i" "${records[i]}"; else rm -f "${records[i]}"; fi
+    done
+}
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; put_records_back; rm -rf "$scratch"' EXIT
 
 fail() {
     echo "real window: $1" >&2
@@ -63,7 +82,9 @@ quit() {
     wait "$game" || fail "the game ended with status $?"
 }
 
+keep_records
 cmake --install "$build" --prefix "$HOME/.local" >/dev/null
+put_records_back
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
