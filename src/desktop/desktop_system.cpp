@@ -6,18 +6,50 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace desktop {
 namespace {
 
-/// Waits for the opener and puts one line in place of its own screenful of complaints, which it prints where
-/// no browser is installed. The address is the shell's $1, which it hands on untouched as one argument.
-constexpr const char* OpenOrComplain =
-    R"(xdg-open "$1" </dev/null >/dev/null 2>&1 || printf '%s\n' "$2" >&2)";
+constexpr const char* Opener = "xdg-open";
+
+void reportUnopened(const std::string& address) {
+    report("cannot open " + address + ": no web browser answered");
+}
+
+/// The opener's process, with nothing on its stdin and its stdout and stderr muted, or -1 if it did not
+/// start. Where no browser is installed, it prints a screenful that would bury our one line.
+pid_t startOpener(const std::string& address) {
+    posix_spawn_file_actions_t muted{};
+    posix_spawn_file_actions_init(&muted);
+    posix_spawn_file_actions_addopen(&muted, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&muted, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&muted, STDOUT_FILENO, STDERR_FILENO);
+    // posix_spawnp changes none of the strings, whatever its signature says.
+    const std::array arguments{const_cast<char*>(Opener), const_cast<char*>(address.c_str()),
+                               static_cast<char*>(nullptr)};
+    pid_t opener = -1;
+    const int failure = posix_spawnp(&opener, Opener, &muted, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&muted);
+    return failure == 0 ? opener : -1;
+}
+
+/// Whether the process ended by itself with the status of success. Waiting also reaps it.
+bool succeeds(pid_t process) {
+    int status = 0;
+    while (waitpid(process, &status, 0) != process) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
 
 } // namespace
 
@@ -39,28 +71,23 @@ int DesktopSystem::dayOfMonth() {
 }
 
 void DesktopSystem::openUrl(std::string_view url) {
-    const std::string address(url);
-    const std::string complaint = "vorlune: cannot open " + address + ": no web browser answered";
-    const std::array<const char*, 7> command{
-        "/bin/sh", "-c", OpenOrComplain, "vorlune", address.c_str(), complaint.c_str(), nullptr};
-
-    // The shell is started by a child that ends at once, so that the game neither waits for the browser
-    // nor leaves a zombie behind. Between the fork and the exec, only calls that are safe there.
-    const pid_t child = fork();
-    if (child == 0) {
-        if (fork() == 0) {
-            // execv changes none of the strings, whatever its older signature says.
-            execv(command[0], const_cast<char* const*>(command.data()));
-        }
-        _exit(EXIT_SUCCESS);
-    }
-    if (child < 0 || waitpid(child, nullptr, 0) != child) {
-        report("cannot open " + address + ": " + std::strerror(errno));
+    // The opener may wait for the browser to close, and the game must not.
+    try {
+        std::thread(openUrlAndWait, std::string(url)).detach();
+    } catch (const std::system_error&) {
+        reportUnopened(std::string(url));
     }
 }
 
 void DesktopSystem::log(std::string_view line) {
     SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
+}
+
+void openUrlAndWait(const std::string& address) {
+    const pid_t opener = startOpener(address);
+    if (opener < 0 || !succeeds(opener)) {
+        reportUnopened(address);
+    }
 }
 
 } // namespace desktop

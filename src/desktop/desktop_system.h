@@ -4,6 +4,7 @@
 #include "engine/platform.h"
 
 #include <random>
+#include <string>
 
 namespace desktop {
 
@@ -17,12 +18,16 @@ public:
 
     int randomInt(int lowest, int highest) override;
     int dayOfMonth() override;
-    /// Returns at once. Where no browser opens it, a line on stderr says so.
+    /// Returns at once, and waits for the opener on a thread of its own (see `openUrlAndWait`).
     void openUrl(std::string_view url) override;
     void log(std::string_view line) override;
 
 private:
     std::mt19937 random_{std::random_device{}()};
 };
+
+/// Starts the system's URL opener on the address and waits for it to end. If it cannot be started, fails or
+/// is killed, one line on stderr says so, in place of the opener's own screenful, which is muted.
+void openUrlAndWait(const std::string& address);
 
 } // namespace desktop

@@ -5,8 +5,12 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -14,26 +18,69 @@ namespace {
 
 using testing::IsEmpty;
 
-/// All that `work` writes on stderr, and whatever it starts writes there until the last of those has ended.
-std::string stderrOf(const std::function<void()>& work) {
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-        throw std::runtime_error("no pipe");
+/// Takes what is written on stderr while it lives, by this process and by whatever it starts.
+class CaughtStderr {
+public:
+    CaughtStderr() {
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        reading_ = ends[0];
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
     }
-    const int saved = dup(STDERR_FILENO);
-    dup2(ends[1], STDERR_FILENO);
-    close(ends[1]);
-    work();
-    dup2(saved, STDERR_FILENO);
-    close(saved);
+    ~CaughtStderr() {
+        giveBack();
+        close(reading_);
+    }
+    CaughtStderr(const CaughtStderr&) = delete;
+    CaughtStderr& operator=(const CaughtStderr&) = delete;
 
-    std::string written;
-    std::array<char, 256> chunk{};
-    for (ssize_t size = 0; (size = read(ends[0], chunk.data(), chunk.size())) > 0;) {
-        written.append(chunk.data(), static_cast<std::size_t>(size));
+    /// All that was written, once the last writer has ended.
+    std::string all() {
+        giveBack();
+        std::string written;
+        for (char letter = 0; read(reading_, &letter, 1) == 1;) {
+            written += letter;
+        }
+        return written;
     }
-    close(ends[0]);
-    return written;
+
+    /// The next line, or as much of it as came before the patience ran out.
+    std::string nextLine(std::chrono::milliseconds patience) const {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        std::string line;
+        pollfd waiting{.fd = reading_, .events = POLLIN};
+        for (char letter = 0; letter != '\n';) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) != 1 ||
+                read(reading_, &letter, 1) != 1) {
+                break;
+            }
+            line += letter;
+        }
+        return line;
+    }
+
+private:
+    void giveBack() {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+    }
+
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    int reading_ = -1;
+};
+
+std::string stderrOf(const std::function<void()>& work) {
+    CaughtStderr caught;
+    work();
+    return caught.all();
 }
 
 class DesktopSystemTest : public testing::Test {
@@ -56,6 +103,10 @@ protected:
         setenv("PATH", (folder_.path().string() + ":" + path_).c_str(), 1);
     }
 
+    static std::string complaintOf(const std::string& address) {
+        return "vorlune: cannot open " + address + ": no web browser answered\n";
+    }
+
     ScratchFolder folder_;
 
 private:
@@ -70,34 +121,57 @@ TEST_F(DesktopSystemTest, DevelopersLinesShowOnlyWhenSwitchedOn) {
                 testing::MatchesRegex(".*push: initialised\n"));
 }
 
-TEST_F(DesktopSystemTest, AnAddressReachesTheOpenerWholeAndItsFailureIsOneLine) {
+TEST_F(DesktopSystemTest, AnAddressReachesTheOpenerWholeAndAnyFailureIsOneLine) {
     // Spaces, quotes and a shell's special characters, which must reach the opener as they are.
     const std::string address = "https://example.org/a b?c='1'&d=$HOME;`true`";
     const std::string seen =
         "printf '%s\\n' \"$#\" \"$1\" > \"" + (folder_.path() / "seen").string() + "\"\n";
-    const std::string oneLine = "vorlune: cannot open " + address + ": no web browser answered\n";
     const std::string screenful = "for line in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17; do\n"
                                   "    echo \"xdg-open: no method available for opening $1\" >&2\n"
+                                  "    echo \"xdg-open: trying the next method\"\n"
                                   "done\n";
     const struct {
         const char* what;
         std::string opener;
-        std::string printed;
+        bool fails;
     } cases[] = {
-        {"a browser opens it", seen, ""},
-        {"none does, at length", seen + screenful + "exit 3\n", oneLine},
-        {"there is no opener at all", "", oneLine},
+        {"a browser opens it", seen, false},
+        {"none does, at length", seen + screenful + "exit 3\n", true},
+        {"the opener fails quietly", seen + "exec false\n", true},
+        {"the opener is killed", seen + "kill -KILL $$\n", true},
+        {"there is no opener at all", "", true},
     };
-    for (const auto& [what, opener, printed] : cases) {
+    for (const auto& [what, opener, fails] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove(folder_.path() / "seen");
         useOpener(opener);
 
-        EXPECT_EQ(stderrOf([&] { DesktopSystem().openUrl(address); }), printed);
+        EXPECT_EQ(stderrOf([&] { openUrlAndWait(address); }), fails ? complaintOf(address) : "");
         if (!opener.empty()) {
             EXPECT_EQ(folder_.read("seen"), "1\n" + address + "\n");
         }
+        EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the opener was reaped";
     }
+}
+
+TEST_F(DesktopSystemTest, TheGameGoesOnWhileTheOpenerRunsAndHearsOfItsFailureWhenItEnds) {
+    // The stand-in waits for the game to go on, and gives up with success if it never does.
+    const std::filesystem::path goOn = folder_.path() / "go-on";
+    useOpener("for tenth in $(seq 100); do\n"
+              "    [ -e '" +
+              goOn.string() +
+              "' ] && exit 1\n"
+              "    sleep 0.1\n"
+              "done\n");
+    const std::string address = "https://example.org/more-games";
+    CaughtStderr caught;
+
+    DesktopSystem().openUrl(address);
+    folder_.write(goOn.filename(), "");
+
+    EXPECT_EQ(caught.nextLine(std::chrono::seconds(30)), complaintOf(address));
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the opener was reaped";
+    EXPECT_EQ(errno, ECHILD);
 }
 
 } // namespace
