@@ -54,7 +54,7 @@ bool succeeds(pid_t process) {
 } // namespace
 
 DesktopSystem::DesktopSystem() {
-    if (const char* const wanted = std::getenv(DebugSwitch); wanted != nullptr && *wanted != '\0') {
+    if (SDL_GetHintBoolean(DebugSwitch, SDL_FALSE) == SDL_TRUE) {
         SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
     }
 }

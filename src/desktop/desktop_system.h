@@ -10,8 +10,9 @@ namespace desktop {
 
 class DesktopSystem : public engine::System {
 public:
-    /// Set to anything but the empty string, it shows the developers' lines on stderr. They are hidden by
-    /// default, so that a player who starts the game from a terminal sees only what is wrong.
+    /// Read as SDL reads its own switches: "0", "false" and the empty string leave the developers' lines
+    /// hidden, and "1" or any other value shows them on stderr. They are hidden by default, so that a player
+    /// who starts the game from a terminal sees only what is wrong.
     static constexpr const char* DebugSwitch = "VORLUNE_DEBUG";
 
     DesktopSystem();

@@ -113,12 +113,27 @@ private:
     std::string path_ = std::getenv("PATH");
 };
 
-TEST_F(DesktopSystemTest, DevelopersLinesShowOnlyWhenSwitchedOn) {
-    EXPECT_THAT(stderrOf([] { DesktopSystem().log("push: initialised"); }), IsEmpty());
-
-    setenv(DesktopSystem::DebugSwitch, "1", 1);
-    EXPECT_THAT(stderrOf([] { DesktopSystem().log("push: initialised"); }),
-                testing::MatchesRegex(".*push: initialised\n"));
+TEST_F(DesktopSystemTest, DevelopersLinesShowOnlyWhenSwitchedOnAsSdlSwitchesAre) {
+    const struct {
+        const char* value;
+        bool shown;
+    } cases[] = {
+        {nullptr, false}, {"", false}, {"0", false},   {"false", false},
+        {"FALSE", false}, {"1", true}, {"true", true}, {"yes", true},
+    };
+    for (const auto& [value, shown] : cases) {
+        SCOPED_TRACE(value == nullptr ? "unset" : value);
+        if (value != nullptr) {
+            setenv(DesktopSystem::DebugSwitch, value, 1);
+        }
+        const std::string printed = stderrOf([] { DesktopSystem().log("push: initialised"); });
+        if (shown) {
+            EXPECT_THAT(printed, testing::MatchesRegex(".*push: initialised\n"));
+        } else {
+            EXPECT_THAT(printed, IsEmpty());
+        }
+        SDL_LogResetPriorities();
+    }
 }
 
 TEST_F(DesktopSystemTest, AnAddressReachesTheOpenerWholeAndAnyFailureIsOneLine) {
