@@ -1,5 +1,6 @@
 #include "desktop/asset_library.h"
 
+#include "desktop/files/font_files.h"
 #include "desktop/files/report.h"
 #include "desktop/picture_image.h"
 #include "desktop/text_image.h"
@@ -102,12 +103,13 @@ PictureFiles AssetLibrary::filesOf(std::string_view name, const PictureInfo& pla
 }
 
 std::shared_ptr<Font> AssetLibrary::font(const std::string& name) {
-    std::shared_ptr<Font>& font = fonts_[name];
+    const std::string file(fontFileOf(name));
+    std::shared_ptr<Font>& font = fonts_[file];
     if (!font) {
-        font = Font::open(folder_.pathOf(name));
+        font = Font::open(folder_.pathOf(file));
     }
     if (!font) {
-        reportOnce(name);
+        reportOnce(file);
     }
     return font;
 }

@@ -1,4 +1,5 @@
 // The real asset library and renderer, drawing into memory.
+#include "app/layout.h"
 #include "desktop/asset_library.h"
 #include "desktop/bitmap.h"
 #include "desktop/decode_queue.h"
@@ -433,10 +434,12 @@ TEST_F(Drawing, APictureLooksTheSameWithoutItsClearMarginsAtEverySize) {
 }
 
 TEST_F(Drawing, DigitsAreCentredInTheirImageInEveryFontAndStyle) {
-    for (const char* font : {"seguihis.ttf", "arial.ttf"}) {
-        SCOPED_TRACE(font);
+    for (const std::string_view name : {game::CounterFont, game::DisplayFont, game::PlainFont}) {
+        SCOPED_TRACE(name);
+        const std::string font(name);
         const ImageHandle plain = gameAssets.text("808", {font, 40});
         const ImageHandle glowing = gameAssets.text("808", {font, 40, true, White, Red});
+        ASSERT_TRUE(plain && glowing);
         EXPECT_EQ(plain->size, glowing->size);
 
         const Rect letters = inkOf(plain);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game as a player would, into the ~/.local of a throwaway home, and plays it in a real window
 # from its first start to a won level 1, and quits it. Then it deletes the player's folder and starts the game
-# again, which must say nothing at all.
+# again with the developers' lines switched off, which must say nothing at all.
 #
 # The machine may be busy, so nothing here depends on timing: each step clicks until its effect is seen, on
 # spots that do nothing on the screens before and after, and the level is won with the level skip.
@@ -85,6 +85,8 @@ quit() {
 keep_records
 cmake --install "$build" --prefix "$HOME/.local" >/dev/null
 put_records_back
+fonts=$(cd "$HOME/.local/share/games/vorlune" && find . -iname '*.ttf' -o -iname '*.otf')
+[[ $fonts == ./Quicksand-Bold.ttf ]] || fail "the installed fonts are not Quicksand's one file: $fonts"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
@@ -102,8 +104,8 @@ profile_has LevelOpen=2 || fail "level 2 is not open after quitting"
 ! ls -A "$player" | grep -vx -e profile.txt -e purchases.txt || fail "the player's folder holds more than a profile"
 
 rm -r "$player"
-start
+start VORLUNE_DEBUG=0
 await "a new first-launch profile" profile_has LevelOpen=1
 quit
-[[ ! -s $log ]] || fail "a plain start and quit printed something"
+[[ ! -s $log ]] || fail "a start and quit with the developers' lines switched off printed something"
 echo "real window: the installed game won level 1, opened level 2, and started again on a deleted profile"

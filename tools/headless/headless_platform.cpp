@@ -1,5 +1,7 @@
 #include "headless/headless_platform.h"
 
+#include "desktop/files/font_files.h"
+
 #include <stdexcept>
 
 namespace headless {
@@ -32,7 +34,7 @@ engine::ImageHandle Assets::picture(std::string_view name) {
 
 engine::ImageHandle Assets::text(const std::string& text, const engine::TextStyle& style) {
     constexpr engine::Vec2 RoughLetterShape{0.55f, 1.2f};
-    require(style.font);
+    require(desktop::fontFileOf(style.font));
     const engine::Vec2 letter = RoughLetterShape * static_cast<float>(style.size);
     return std::make_shared<NamedImage>(text, letter * engine::Vec2{static_cast<float>(text.size()), 1},
                                         false);
