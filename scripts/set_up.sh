@@ -23,15 +23,17 @@ may_use_sudo() {
     [[ -t 0 ]] && sudo -v 2>/dev/null
 }
 
+install=(apt-get install --yes --no-install-recommends "${missing[@]}")
+# Said before sudo asks for a password, so that whoever types it knows what it is for.
+echo "Missing packages: ${missing[*]}"
 as_root=()
 if ((EUID != 0)); then
+    echo "Installing them needs root: through sudo, this runs apt-get update and ${install[*]}"
     if ! may_use_sudo; then
-        echo "Missing packages: ${missing[*]}. Install them as root with:" \
-            "apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "sudo cannot make you root here. Install them as root with: apt-get update && ${install[*]}" >&2
         exit 1
     fi
     as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
