@@ -19,17 +19,18 @@ std::string waitingDot() {
 struct RowForm {
     Vec2 firstDot;
     float pitch;
-    float arrowY;
+    float arrowY; ///< The middle of the arrow's box, which holds no more than its point.
 };
 
+/// In every form the arrow stands a unit over its dot, which keeps it clear of the counts' tags above.
 RowForm rowForm(int dotCount) {
     switch (dotCount) {
     case 2:
-        return {{365, 1033}, 55, 1053};
+        return {{365, 1033}, 55, 1045};
     case 3:
-        return {{354, 1032}, 45, 1048};
+        return {{354, 1032}, 45, 1044};
     default:
-        return {{400 - 20 * static_cast<float>(dotCount - 1), 1032}, 40, 1048};
+        return {{400 - 20 * static_cast<float>(dotCount - 1), 1032}, 40, 1044};
     }
 }
 

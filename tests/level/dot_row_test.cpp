@@ -64,8 +64,8 @@ TEST(DotRow, LiesOnTheBarWhateverItsLength) {
         Vec2 arrow;
         Vec2 lastDot;
     };
-    for (const Row& row : {Row{1, {365, 1053}, {420, 1033}}, Row{3, {354, 1048}, {444, 1032}},
-                           Row{15, {340, 1048}, {460, 1032}}, Row{68, {260, 1048}, {540, 1032}}}) {
+    for (const Row& row : {Row{1, {365, 1045}, {420, 1033}}, Row{3, {354, 1044}, {444, 1032}},
+                           Row{15, {340, 1044}, {460, 1032}}, Row{68, {260, 1044}, {540, 1032}}}) {
         LevelPlayer player(row.level);
         player.runTo(2);
         const auto inLayer = [&](std::string_view name) {
