@@ -9,26 +9,36 @@ namespace {
 constexpr Color Yellow{255, 228, 51};
 constexpr Color Green{0, 244, 165};
 
-Label& addCountLabel(Node& button, Vec2 at, Color color) {
-    return button.add<Label>("99", bold(DisplayFont, 25, color), at);
+/// Kept clear at each end of a tag, inside its rounded ends.
+constexpr float TagPadding = 6;
+
+/// The count is its button's child, so that it lies over the disc, but it stands on the middle of its tag.
+Label& addCountLabel(Node& button, const Sprite& tag, Color color) {
+    return button.add<Label>("99", bold(DisplayFont, 25, color), tag.position - button.boundingBox().min);
+}
+
+/// Counts of more digits than the tag holds are drawn smaller.
+void showCount(Label& label, int count, const Sprite& tag) {
+    label.setText(twoDigits(count));
+    label.shrinkToFit(tag.size.x - 2 * TagPadding);
 }
 
 } // namespace
 
 TopBar::TopBar()
-    : GhostCommetLbl(addCountLabel(GhostBtn, {95, 35}, Yellow)),
-      SkipCommetLbl(addCountLabel(SkipCommetBtn, {50, -5}, Green)),
-      SkipLevelLbl(addCountLabel(SkipLevelBtn, {51, -1}, Green)),
-      ShadowBallLbl(addCountLabel(ShadowBtn, {78, -3}, Yellow)) {
+    : GhostCommetLbl(addCountLabel(GhostBtn, GhostTag, Yellow)),
+      SkipCommetLbl(addCountLabel(SkipCommetBtn, SkipCommetTag, Green)),
+      SkipLevelLbl(addCountLabel(SkipLevelBtn, SkipLevelTag, Green)),
+      ShadowBallLbl(addCountLabel(ShadowBtn, ShadowTag, Yellow)) {
     scheduleEvery(&TopBar::InitHint, 0.1f);
 }
 
 void TopBar::InitHint() {
     reloadItemCounts();
-    GhostCommetLbl.setText(twoDigits(GhostCommetCNT));
-    SkipCommetLbl.setText(twoDigits(SkipCommetCNT));
-    SkipLevelLbl.setText(twoDigits(SkipLevelCNT));
-    ShadowBallLbl.setText(twoDigits(ShadowBallCNT));
+    showCount(GhostCommetLbl, GhostCommetCNT, GhostTag);
+    showCount(SkipCommetLbl, SkipCommetCNT, SkipCommetTag);
+    showCount(SkipLevelLbl, SkipLevelCNT, SkipLevelTag);
+    showCount(ShadowBallLbl, ShadowBallCNT, ShadowTag);
 }
 
 } // namespace game

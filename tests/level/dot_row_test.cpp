@@ -76,22 +76,23 @@ TEST(DotRow, LiesOnTheBarWhateverItsLength) {
     }
 }
 
-TEST(DotRow, NoButtonReachesOverADotOrTheArrowInAnyLevel) {
-    constexpr std::array Buttons{PauseButton, Shield, Ghost, CometSkip, LevelSkip};
-    const auto isButton = [&](std::string_view picture) { return std::ranges::count(Buttons, picture) > 0; };
+TEST(DotRow, NoButtonOrCountTagReachesOverADotOrTheArrowInAnyLevel) {
+    constexpr std::array Covers{PauseButton, Shield, Ghost, CometSkip, LevelSkip, GoldTag, MintTag};
+    constexpr int CoverCount = 9; ///< Five buttons and the tags of four counts.
+    const auto isCover = [&](std::string_view picture) { return std::ranges::count(Covers, picture) > 0; };
     for (const game::LevelLayout& layout : game::allLevels()) {
         LevelPlayer player(layout, {{"SkipCommetCNT", 8}});
         player.runTo(InputOn);
         // The dots change their pictures, and the arrow its place, with each comet that goes.
         const int waits = std::min(layout.CommetCount, layout.DotCount);
         for (int launched = 0; launched < waits; ++launched) {
-            const std::vector<Placed> buttons = placesOf(player, isButton);
+            const std::vector<Placed> covers = placesOf(player, isCover);
             const std::vector<Placed> row = placesOf(player, isOfDotRow);
-            ASSERT_EQ(buttons.size(), Buttons.size());
+            ASSERT_EQ(std::ssize(covers), CoverCount);
             ASSERT_EQ(std::ssize(row), layout.DotCount + 1);
-            for (const auto& [button, box] : buttons) {
+            for (const auto& [cover, box] : covers) {
                 for (const auto& [mark, place] : row) {
-                    EXPECT_FALSE(place.overlaps(box)) << button << " over " << mark << " in level "
+                    EXPECT_FALSE(place.overlaps(box)) << cover << " over " << mark << " in level "
                                                       << layout.LevelNumber << ", " << launched << " gone";
                 }
             }

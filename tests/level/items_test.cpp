@@ -4,10 +4,14 @@
 #include "shop/coin_shop.h"
 #include "shop/item_shop.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace level_test {
 namespace {
+
+using engine::Rect;
 
 struct Item {
     std::string_view button;
@@ -16,14 +20,57 @@ struct Item {
 constexpr std::array Items{Item{Shield, "ShadowBallCNT"}, Item{Ghost, "GhostCommetCNT"},
                            Item{CometSkip, "SkipCommetCNT"}, Item{LevelSkip, "SkipLevelCNT"}};
 
-std::string countOn(const LevelPlayer& player, std::string_view button) {
+const engine::Label* countLabelOn(const LevelPlayer& player, std::string_view button) {
     for (const auto* label : player.findAll<engine::Label>()) {
         const auto* sprite = dynamic_cast<const engine::Sprite*>(label->parent());
         if (sprite != nullptr && sprite->picture() == button) {
-            return label->text();
+            return label;
         }
     }
-    return {};
+    return nullptr;
+}
+
+std::string countOn(const LevelPlayer& player, std::string_view button) {
+    const engine::Label* label = countLabelOn(player, button);
+    return label != nullptr ? label->text() : std::string();
+}
+
+/// In the level's own units, in which the top bar is laid out.
+Rect inLayer(const LevelPlayer& player, const Rect& inWindow) {
+    const engine::Transform window = player.layer().toWindow();
+    const Vec2 one = window.invert(inWindow.min);
+    const Vec2 other = window.invert(inWindow.max);
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)},
+            {std::max(one.x, other.x), std::max(one.y, other.y)}};
+}
+
+Rect boxOf(const LevelPlayer& player, const engine::Node& node) {
+    return inLayer(player, node.toWindow().bounds(node.size));
+}
+
+/// The disc of a button is the middle of its box, and its count the middle of the label's.
+struct ItemMarks {
+    Vec2 disc;
+    Rect count;
+};
+
+ItemMarks marksOf(const LevelPlayer& player, std::string_view button) {
+    const engine::Label* label = countLabelOn(player, button);
+    if (label == nullptr) {
+        throw std::runtime_error("no count on " + std::string(button));
+    }
+    return {boxOf(player, *label->parent()).centre(), boxOf(player, *label)};
+}
+
+/// The boxes of the tags that the counts stand on.
+std::vector<Rect> tagBoxes(const LevelPlayer& player) {
+    std::vector<Rect> boxes;
+    for (const auto* sprite : player.findAll<engine::Sprite>()) {
+        if (sprite->picture() == GoldTag || sprite->picture() == MintTag) {
+            boxes.push_back(boxOf(player, *sprite));
+        }
+    }
+    return boxes;
 }
 
 /// Of the lines that show `picture`, in their order.
@@ -52,6 +99,82 @@ TEST(Items, EachButtonSpendsStoresAndShowsItsOwnCount) {
         for (const Item& item : Items) {
             EXPECT_EQ(player.stored(item.key), &item == &used ? 9 : 5);
             EXPECT_EQ(countOn(player, item.button), &item == &used ? "09" : "05");
+        }
+    }
+}
+
+TEST(Items, ATapInTheSkyBesideADiscLaunchesTheCometAndSpendsNothing) {
+    // Strips of sky, in the level's units, that the buttons' boxes once reached over.
+    struct Strip {
+        std::string_view beside;
+        Vec2 tap;
+    };
+    constexpr std::array Strips{Strip{Shield, {197, 1099}}, Strip{Shield, {283, 1099}},
+                                Strip{Ghost, {384, 1099}}, Strip{CometSkip, {338, 1136}},
+                                Strip{LevelSkip, {522, 1135}}};
+    for (const auto& [beside, tap] : Strips) {
+        SCOPED_TRACE(std::string(beside) + " at " + std::to_string(tap.x) + ", " + std::to_string(tap.y));
+        LevelPlayer player(3);
+        player.runTo(InputOn);
+        player.tapAt(player.layer().toWindow()(tap));
+        player.runFor(2);
+        EXPECT_THAT(player.trailsOf(1), ElementsAre("particle_texture_1.plist"));
+        EXPECT_EQ(player.dots(), "x*.");
+        for (const Item& item : Items) {
+            EXPECT_EQ(player.stored(item.key), 5) << item.key;
+            EXPECT_EQ(countOn(player, item.button), "05") << item.key;
+        }
+    }
+}
+
+TEST(Items, TheFourCountsStandAlikeBelowTheRightOfTheirDiscs) {
+    LevelPlayer player(3);
+    player.runTo(6);
+    const ItemMarks shield = marksOf(player, Shield);
+    const Vec2 offset = shield.count.centre() - shield.disc;
+    EXPECT_GT(offset.x, 0);
+    EXPECT_LT(offset.y, 0);
+    for (const Item& item : Items) {
+        const ItemMarks marks = marksOf(player, item.button);
+        const Vec2 itsOffset = marks.count.centre() - marks.disc;
+        EXPECT_NEAR(itsOffset.x, offset.x, 2) << item.key;
+        EXPECT_NEAR(itsOffset.y, offset.y, 0.5) << item.key;
+    }
+}
+
+TEST(Items, EveryCountFitsItsTagWhateverItsSize) {
+    // The free pack gives five a tap, and nothing caps a count.
+    struct Case {
+        int count;
+        std::string_view shown;
+    };
+    constexpr std::array Cases{Case{0, "00"},    Case{9, "09"},    Case{99, "99"},
+                               Case{100, "100"}, Case{999, "999"}, Case{123456, "123456"}};
+    constexpr float Room = 4; ///< Clear at each end of the tag, inside its rounded ends.
+    constexpr int MostDigitsAtFullSize = 3;
+    for (const auto& [count, shown] : Cases) {
+        SCOPED_TRACE(count);
+        std::map<std::string, int> counts;
+        for (const Item& item : Items) {
+            counts[item.key] = count;
+        }
+        LevelPlayer player(3, counts);
+        player.runTo(6);
+        const std::vector<Rect> tags = tagBoxes(player);
+        ASSERT_EQ(tags.size(), Items.size());
+        for (const Item& item : Items) {
+            EXPECT_EQ(countOn(player, item.button), shown) << item.key;
+            const Rect label = marksOf(player, item.button).count;
+            const auto tag =
+                std::ranges::find_if(tags, [&](const Rect& box) { return box.contains(label.centre()); });
+            ASSERT_NE(tag, tags.end()) << item.key << " stands on no tag";
+            EXPECT_LE(tag->min.x + Room, label.min.x) << item.key;
+            EXPECT_GE(tag->max.x - Room, label.max.x) << item.key;
+            EXPECT_NEAR(label.centre().x, tag->centre().x, 0.5) << item.key;
+            EXPECT_NEAR(label.centre().y, tag->centre().y, 0.5) << item.key;
+            if (shown.size() <= MostDigitsAtFullSize) {
+                EXPECT_EQ(countLabelOn(player, item.button)->scale, (Vec2{1, 1})) << item.key << " shrank";
+            }
         }
     }
 }

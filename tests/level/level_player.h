@@ -18,6 +18,8 @@ inline constexpr std::string_view Shield = "CommetShadow.png";
 inline constexpr std::string_view Ghost = "Commet_Hint.png";
 inline constexpr std::string_view CometSkip = "Commet_Skip.png";
 inline constexpr std::string_view LevelSkip = "Level_Skip.png";
+inline constexpr std::string_view GoldTag = "Count_Tag_Gold.png"; ///< Under the shield's and ghost's counts.
+inline constexpr std::string_view MintTag = "Count_Tag_Mint.png";
 
 inline constexpr std::string_view Comet = "Commet_1.png";
 inline constexpr std::string_view Glow = "Ball_Glow.png";

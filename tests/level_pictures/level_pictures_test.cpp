@@ -218,6 +218,30 @@ TEST_P(LevelPictures, TheTileShowsTheFigureAboveTheNumberAndTheTick) {
 INSTANTIATE_TEST_SUITE_P(Level, LevelPictures, testing::Range(1, static_cast<int>(allLevels().size()) + 1),
                          testing::PrintToStringParamName());
 
+TEST(ItemPictures, EachShowsSomethingNearEverySideOfItsBox) {
+    // A button's box takes its taps, so a wide clear strip in it would spend an item on a tap in the sky.
+    constexpr float MostClearUnits = 6;
+    for (const int density : {1, 2}) {
+        const std::string folder = density == 1 ? "" : std::to_string(density) + "x/";
+        for (const std::string_view name :
+             {"CommetShadow.png", "Commet_Hint.png", "Commet_Skip.png", "Level_Skip.png"}) {
+            SCOPED_TRACE(folder + std::string(name));
+            const Image picture(folder + std::string(name));
+            const Points shown = picture.find(isStroke);
+            ASSERT_FALSE(shown.empty());
+            // From the middle of the box, in texels; a texel's point is its middle.
+            const auto [left, right] = std::ranges::minmax(shown, {}, &Vec2::x);
+            const auto [bottom, top] = std::ranges::minmax(shown, {}, &Vec2::y);
+            const Vec2 half = picture.size() / 2;
+            const float most = MostClearUnits * static_cast<float>(density) + 0.5f;
+            EXPECT_LE(left.x + half.x, most) << "left";
+            EXPECT_LE(half.x - right.x, most) << "right";
+            EXPECT_LE(bottom.y + half.y, most) << "bottom";
+            EXPECT_LE(half.y - top.y, most) << "top";
+        }
+    }
+}
+
 TEST(LinePictures, TheTurningLineHasTheSizeThatCentresItsPathOnThePivot) {
     EXPECT_EQ(Image("Level_21_Line_2.png").size(), (Vec2{222, 115}));
 }
