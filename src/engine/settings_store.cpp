@@ -43,6 +43,7 @@ SettingsStore::SettingsStore(Storage& storage) : storage_(storage) {
     }
     if (damaged) {
         setAsideLoadedText();
+        flush();
     }
 }
 

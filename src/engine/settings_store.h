@@ -31,7 +31,8 @@ public:
 
 class SettingsStore {
 public:
-    /// Keeps the readable lines of a damaged text, after having it copied aside. A text whose last line has
+    /// Keeps the readable lines of a damaged text, after having it copied aside, and saves them at once: a
+    /// run that ends by a kill then leaves no damage for the next to copy again. A text whose last line has
     /// no line end may have been cut short, and is copied too.
     explicit SettingsStore(Storage& storage);
 

@@ -150,6 +150,25 @@ TEST(ProfileFile, ADamagedFileIsNotLostWhereverTheDiskBeginsToFail) {
     }
 }
 
+/// As the purchases' store: nothing but the store itself saves before the run is killed.
+TEST(ProfileFile, ADamagedFileIsCopiedOnceHoweverOftenARunIsKilled) {
+    const ScratchFolder folder;
+    folder.write(Name, DamagedText);
+    constexpr int KilledRuns = 4;
+    for (int run = 0; run < KilledRuns; ++run) {
+        EXPECT_EXIT(
+            {
+                ProfileFile file(folder.path() / Name);
+                const SettingsStore store(file);
+                raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+    }
+    EXPECT_THAT(folder.names(), ElementsAre(Name, "profile.txt.damaged-1"));
+    EXPECT_EQ(folder.read("profile.txt.damaged-1"), DamagedText);
+    EXPECT_EQ(folder.read(Name), "Coins=200\n");
+}
+
 TEST(ProfileFile, StartsFromNothingAndKeepsEveryDamagedFile) {
     const ScratchFolder folder;
     playOnce(folder);

@@ -46,7 +46,7 @@ TEST(SettingsStore, KeepsValuesForTheNextRunAndWritesOnlyWhatChanged) {
     EXPECT_EQ(storage.copies, 0);
 }
 
-TEST(SettingsStore, KeepsTheReadableLinesOfADamagedTextAfterCopyingItAside) {
+TEST(SettingsStore, SavesTheReadableLinesOfADamagedTextAtOnceAfterCopyingItAside) {
     for (const std::string& line : {"Coins"s, "Coins="s, "=5"s, "Coins=5x"s, "Coins=1.5"s, "Co ins=5"s,
                                     "Coins=5=6"s, "\xff\xfe\0\0=1"s, std::string(100'000, '\0')}) {
         SCOPED_TRACE(line.substr(0, 20));
@@ -54,9 +54,10 @@ TEST(SettingsStore, KeepsTheReadableLinesOfADamagedTextAfterCopyingItAside) {
         storage.text = "A=1\n" + line + "\nZ=true";
         SettingsStore store(storage);
         EXPECT_EQ(storage.copies, 1);
+        EXPECT_THAT(storage.saves, ElementsAre("A=1\nZ=true\n"));
         EXPECT_EQ(store.integer("Coins"), 0);
         store.flush();
-        EXPECT_THAT(storage.saves, ElementsAre("A=1\nZ=true\n"));
+        EXPECT_EQ(storage.saves.size(), 1);
     }
 }
 
