@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 
 namespace desktop {
@@ -74,6 +76,34 @@ TEST(FolderLock, RefusesToStartWhereNoLockCanBeHad) {
         return refuses(folder, "Permission denied");
     });
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST(FolderLock, SaysInOneLineWhereTheFileSystemCannotLockAndLetsThePlayerPlay) {
+    struct Case {
+        int failure; ///< Of the lock call; 0 for none.
+        bool isSaid;
+    };
+    for (const Case& each :
+         {Case{0, false}, Case{ENOLCK, true}, Case{EOPNOTSUPP, true}, Case{EINVAL, false}}) {
+        SCOPED_TRACE(each.failure);
+        const ScratchFolder scratch;
+        FileCalls calls;
+        calls.flock = [real = calls.flock, failure = each.failure](int file, int how) {
+            errno = failure;
+            return failure == 0 ? real(file, how) : -1;
+        };
+        testing::internal::CaptureStderr();
+        const FolderLock lock(scratch.path(), calls);
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(lock.isHeld(), each.failure == 0);
+        EXPECT_EQ(std::ranges::count(said, '\n'), each.isSaid ? 1 : 0) << said;
+        if (each.isSaid) {
+            EXPECT_THAT(said,
+                        testing::AllOf(testing::HasSubstr("cannot lock"),
+                                       testing::HasSubstr(std::generic_category().message(each.failure))));
+        }
+    }
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeDoesNotStopTheGame) {

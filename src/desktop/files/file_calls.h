@@ -1,9 +1,11 @@
-// The system calls that reading and saving a profile are made of, gathered so that a test can fail each.
+// The system calls that locking the player's folder and reading and saving a profile are made of, gathered so
+// that a test can fail each.
 #pragma once
 
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -15,6 +17,7 @@ struct FileCalls {
     std::function<ssize_t(int, const void*, std::size_t)> write = ::write;
     std::function<int(int)> fsync = ::fsync;
     std::function<int(const char*, const char*)> rename = ::rename;
+    std::function<int(int, int)> flock = ::flock;
 };
 
 } // namespace desktop
