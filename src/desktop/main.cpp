@@ -22,20 +22,33 @@ namespace {
 
 constexpr std::array Effects{"tap button.mp3", "lock.mp3", "move.mp3", "blast.mp3", "bgmusic.mp3"};
 
+/// The player's folder, held by this copy of the game for as long as it runs, and the files in it.
+struct PlayerFolder {
+    explicit PlayerFolder(const std::filesystem::path& folder)
+        : onlyCopy(folder), profile(folder / "profile.txt"), purchases(folder / "purchases.txt") {
+        // Before anything is written, and never where another copy of the game may be saving.
+        if (onlyCopy.isHeld()) {
+            profile.removeDraft();
+            purchases.removeDraft();
+        }
+    }
+
+    FolderLock onlyCopy;
+    ProfileFile profile;
+    ProfileFile purchases;
+};
+
 void play() {
     const AssetFolder assetFolder = findAssetFolder();
-    const std::filesystem::path playerFolder = dataFolder();
-    const FolderLock onlyCopy(playerFolder);
+    PlayerFolder playerFolder(dataFolder());
 
     const Window window(game::GameApp::View, assetFolder.pathOf("Icon.png"));
     AssetLibrary assets(assetFolder, window.pixelViewport().pixelsPerUnit());
     BackgroundAudio audio(assetFolder, Effects);
     DesktopSystem system;
 
-    ProfileFile profileFile(playerFolder / "profile.txt");
-    ProfileFile purchasesFile(playerFolder / "purchases.txt");
-    engine::SettingsStore profile(profileFile);
-    engine::SettingsStore purchases(purchasesFile);
+    engine::SettingsStore profile(playerFolder.profile);
+    engine::SettingsStore purchases(playerFolder.purchases);
 
     engine::Engine engine({assets, audio, system, profile});
     plugins::OfflinePlugins plugins(purchases);

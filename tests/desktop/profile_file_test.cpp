@@ -107,7 +107,7 @@ TEST(ProfileFile, AFailureAtAnyStepOfAFlushLeavesAWholeProfileAndIsMadeGoodByThe
     }
 }
 
-TEST(ProfileFile, AKillAtAnyStepLeavesTheWholeOldOrTheWholeNewProfile) {
+TEST(ProfileFile, AKillAtAnyStepLeavesTheWholeOldOrTheWholeNewProfileAndNoDraftPastTheNextStart) {
     std::set<std::string> outcomes;
     for (int fatal = 0; fatal < std::ssize(stepsOfARun(OldText)); ++fatal) {
         SCOPED_TRACE(fatal);
@@ -116,8 +116,12 @@ TEST(ProfileFile, AKillAtAnyStepLeavesTheWholeOldOrTheWholeNewProfile) {
         int step = 0;
         const FileCalls calls = callsWith([&](auto) { return step++ == fatal && raise(SIGKILL) != 0; });
         EXPECT_EXIT(playOnce(folder, calls), testing::KilledBySignal(SIGKILL), "");
-        outcomes.insert(folder.read(Name));
+        const std::string left = folder.read(Name);
+        outcomes.insert(left);
 
+        ProfileFile(folder.path() / Name).removeDraft();
+        EXPECT_THAT(folder.names(), ElementsAre(Name));
+        EXPECT_EQ(folder.read(Name), left);
         playOnce(folder);
         EXPECT_EQ(folder.read(Name), NewText);
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game as a player would, into the ~/.local of a throwaway home, and plays it in a real window
-# from its first start to a won level 1, and quits it. Then it deletes the player's folder and starts the game
-# again with the developers' lines switched off, which must say nothing at all.
+# from its first start to a won level 1, and quits it. It starts the game again over the draft that a kill in
+# the middle of a save leaves, which must be gone and the profile as it was. Then it deletes the player's
+# folder and starts the game again with the developers' lines switched off, which must say nothing at all.
 #
 # The machine may be busy, so nothing here depends on timing: each step clicks until its effect is seen, on
 # spots that do nothing on the screens before and after, and the level is won with the level skip.
@@ -103,9 +104,19 @@ profile_has LevelOpen=2 || fail "level 2 is not open after quitting"
 ! grep -v '^DEBUG: ' "$log" || fail "the game complained"
 ! ls -A "$player" | grep -vx -e profile.txt -e purchases.txt || fail "the player's folder holds more than a profile"
 
+# Cut short, as a kill in the middle of a save leaves it.
+head -c 20 "$profile" >"$profile.new"
+cp "$profile" "$scratch/profile.before"
+start
+[[ ! -e $profile.new ]] || fail "the draft of a killed save is still there when the window shows"
+quit
+cmp "$profile" "$scratch/profile.before" || fail "a start over the draft of a killed save changed the profile"
+[[ ! -s $log ]] || fail "a start over the draft of a killed save printed something"
+
 rm -r "$player"
 start VORLUNE_DEBUG=0
 await "a new first-launch profile" profile_has LevelOpen=1
 quit
 [[ ! -s $log ]] || fail "a start and quit with the developers' lines switched off printed something"
-echo "real window: the installed game won level 1, opened level 2, and started again on a deleted profile"
+echo "real window: the installed game won level 1, opened level 2, removed the draft of a killed save," \
+    "and started again on a deleted profile"

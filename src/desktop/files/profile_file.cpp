@@ -99,6 +99,11 @@ void ProfileFile::copyAside() {
     syncFolder();
 }
 
+void ProfileFile::removeDraft() const {
+    std::error_code writtenOverByTheNextSave;
+    std::filesystem::remove(draft(), writtenOverByTheNextSave);
+}
+
 std::string ProfileFile::readAll() const {
     const Descriptor input = open(calls_, file_, O_RDONLY);
     std::string text;
@@ -152,9 +157,8 @@ void ProfileFile::writeCopy() const {
 }
 
 void ProfileFile::replaceWith(std::string_view text) const {
-    const std::string draft = file_.string() + ".new";
-    writeAll(draft, O_TRUNC, text);
-    checked(calls_.rename(draft.c_str(), file_.c_str()));
+    writeAll(draft(), O_TRUNC, text);
+    checked(calls_.rename(draft().c_str(), file_.c_str()));
 }
 
 /// A file's name is part of its folder, and survives a power cut only once the folder is on the disk too.

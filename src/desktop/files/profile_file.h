@@ -23,8 +23,14 @@ public:
     std::string failure() const override { return cause_; }
     /// Copies to "<file>.damaged-1", or the next free number. No save goes ahead until that has worked.
     void copyAside() override;
+    /// Removes the draft that a save cut short by a kill leaves beside the file. Only for the copy of the
+    /// game that holds the folder: another copy may be writing it now.
+    void removeDraft() const;
 
 private:
+    /// Where a save writes the whole text before it takes the file's name.
+    std::filesystem::path draft() const { return file_.string() + ".new"; }
+
     // These throw std::system_error.
     std::string readAll() const;
     Descriptor create(const std::filesystem::path& file, int flags) const;
