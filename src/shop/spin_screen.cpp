@@ -124,7 +124,7 @@ void Spin_Screen::watchVideo() {
 }
 
 void Spin_Screen::grantVideoBonus() {
-    popup_->withdrawVideo();
+    popup_->showVideoBonus();
     popup_->prize.bookVideoBonus();
 }
 

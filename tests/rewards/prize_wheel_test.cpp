@@ -152,6 +152,33 @@ TEST(PrizeWheel, EitherButtonsVideoAddsTwiceTheCoinsOrOneMoreItemOnce) {
     }
 }
 
+TEST(PrizeWheel, AfterItsVideoThePopupShowsAllThatTheSpinGivesAndTheCounterAgreesWithTheProfile) {
+    struct Case {
+        int draw;
+        std::string_view before, after;
+    };
+    for (const Case& prize : {Case{5, "200", "600"}, Case{2, "1 shield", "2 shields"},
+                              Case{8, "1 comet skip", "2 comet skips"}}) {
+        SCOPED_TRACE(prize.draw);
+        Spinner player;
+        player.spinToThePrize(prize.draw);
+        const auto isOnThePopup = [&](std::string_view text) {
+            const std::optional<engine::Rect> place = player.placeOf(text);
+            return place && player.placeOf("Spin_Popup.png").value_or(engine::Rect{}).covers(*place);
+        };
+        EXPECT_TRUE(isOnThePopup(prize.before));
+        player.tap(VideoButton);
+        player.watchVideo();
+        player.wait(1);
+
+        EXPECT_TRUE(isOnThePopup(prize.after));
+        EXPECT_FALSE(player.sees(prize.before));
+        const std::optional<engine::Rect> counter = player.placeOf(std::to_string(player.coins()));
+        ASSERT_TRUE(counter.has_value());
+        EXPECT_TRUE(player.placeOf("LS_Coin.png").value_or(engine::Rect{}).overlaps(*counter));
+    }
+}
+
 TEST(PrizeWheel, AVideoCutShortPaysNothingAndMayBeTriedAgain) {
     Spinner player;
     player.spinToThePrize(1);
