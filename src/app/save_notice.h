@@ -19,4 +19,13 @@ private:
     Label& Line;
 };
 
+/// While one lives, the line lies at the top of the window instead, for a screen whose foot is full of words.
+class SaveLineAtTop {
+public:
+    SaveLineAtTop();
+    ~SaveLineAtTop();
+    SaveLineAtTop(const SaveLineAtTop&) = delete;
+    SaveLineAtTop& operator=(const SaveLineAtTop&) = delete;
+};
+
 } // namespace game

@@ -3,6 +3,7 @@
 
 #include "app/coin_counter.h"
 #include "app/run_state.h"
+#include "app/save_notice.h"
 #include "app/screen.h"
 
 namespace game {
@@ -19,6 +20,8 @@ private:
     Node*& selectedTab();
     void ReplaceBack();
 
+    // The foot of the tab's dock holds its caption.
+    SaveLineAtTop saveLine_;
     Sprite& Bg = addBackground(*this, "Shop_BG.png");
     Sprite& BackBtn = add<Sprite>("Shop_Back.png", Vec2{54, 1100});
     Sprite& Panel = add<Sprite>("SS_Part_2.png", Vec2{384, 38});

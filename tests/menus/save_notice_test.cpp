@@ -1,39 +1,161 @@
 // The line that tells the player that progress is not being saved.
 #include "support/player.h"
 
+#include "app/game_app.h"
+#include "app/run_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
 namespace {
 
+using engine::Rect;
+using engine::Vec2;
 using support::Player;
 using support::profileWith;
 
 constexpr std::string_view Line = "Progress cannot be saved: the disk is full";
+constexpr float ClearSpace = 8;
 
 std::string_view nameOf(const engine::Quad& quad) {
     return quad.image == nullptr ? std::string_view()
                                  : static_cast<const headless::NamedImage*>(quad.image)->name;
 }
 
+bool isBroad(const Rect& place) {
+    return place.size().x >= engine::director().windowSize().x;
+}
+
 /// What the line lies over, leaving out what spans the whole window, as backgrounds and panels do, and
 /// particles, which are only passing.
 std::vector<std::string> coveredByTheLine(const Player& player) {
-    const std::optional<engine::Rect> line = player.placeOf(Line);
+    const std::optional<Rect> line = player.placeOf(Line);
     if (!line) {
         return {"no line to be seen"};
     }
     std::vector<std::string> covered;
     for (const engine::Quad& quad : engine::director().draw().quads()) {
-        const engine::Rect place = quad.placement.bounds({1, 1});
+        const Rect place = quad.placement.bounds({1, 1});
         const std::string_view name = nameOf(quad);
-        const bool isBroad = place.size().x >= engine::director().windowSize().x;
-        if (place.overlaps(*line) && name != Line && !isBroad && !name.starts_with("Particle_")) {
+        if (place.overlaps(*line) && name != Line && !isBroad(place) && !name.starts_with("Particle_")) {
             covered.emplace_back(name);
         }
     }
     return covered;
 }
 
+struct Band {
+    float top, bottom; ///< From the top of the picture as drawn, in its units.
+    float height;      ///< The whole picture's.
+};
+
+/// The pictures that span the window and carry words, and the band that holds their words, from their
+/// sheets: from the tallest letter of the first line to the tail of the last. Across, the words may lie
+/// anywhere. Every other such picture carries none, and any narrower one counts as words as a whole.
+const std::map<std::string_view, std::optional<Band>, std::less<>>& broadPictures() {
+    static const std::map<std::string_view, std::optional<Band>, std::less<>> pictures{
+        {"Offline_Banner.png", Band{12, 46, 56}},
+        {"SS_Part_2.png", Band{262, 341, 486}},
+        {"SS_Part_3.png", Band{262, 341, 486}},
+        {"SS_Part_4.png", Band{262, 341, 486}},
+        {"LF_Text.png", Band{0, 150, 150}},
+        {"LS_BG.png", Band{150, 181, 1313}},
+        {"MS_BG.png", Band{494, 1090, 1313}},
+        {"Common_BG.png", Band{0, 45, 1313}},
+        {"android_splace_screen.png", Band{585, 616, 1024}},
+        {"Shop_BG.png", std::nullopt},
+        {"SS_BG.png", std::nullopt},
+        {"Black_BG.png", std::nullopt},
+        {"Black_BG.png.png", std::nullopt},
+        {"LCS_BG.png", std::nullopt},
+        {"LF_BG.png", std::nullopt},
+        {"Loading_BG_2.png", std::nullopt},
+    };
+    return pictures;
+}
+
+/// In the squeezed layers' units, in which the space is measured: there a unit is square.
+Rect inUnits(Rect place) {
+    const float stretch = game::GameApp::View.shape.y / engine::director().windowSize().y;
+    return {{place.min.x, place.min.y * stretch}, {place.max.x, place.max.y * stretch}};
+}
+
+/// The box of the words that `quad` shows, if it shows any. Names what it cannot tell.
+std::optional<Rect> wordsOf(const engine::Quad& quad) {
+    const std::string_view name = nameOf(quad);
+    const Rect whole = quad.placement.bounds({1, 1});
+    if (name.empty() || name.starts_with("Particle_")) {
+        return std::nullopt;
+    }
+    if (!name.ends_with(".png") || !isBroad(whole)) {
+        return whole;
+    }
+    const auto picture = broadPictures().find(name);
+    if (picture == broadPictures().end()) {
+        ADD_FAILURE() << name << " spans the window: say whether it carries words, and where";
+        return std::nullopt;
+    }
+    if (!picture->second) {
+        return std::nullopt;
+    }
+    const Band& band = *picture->second;
+    const Vec2 low = quad.placement({0, 1 - band.bottom / band.height});
+    const Vec2 high = quad.placement({1, 1 - band.top / band.height});
+    return Rect{{std::min(low.x, high.x), std::min(low.y, high.y)},
+                {std::max(low.x, high.x), std::max(low.y, high.y)}};
+}
+
+float clearSpace(const Rect& a, const Rect& b) {
+    const float across = std::max({a.min.x - b.max.x, b.min.x - a.max.x, 0.0f});
+    const float along = std::max({a.min.y - b.max.y, b.min.y - a.max.y, 0.0f});
+    return std::hypot(across, along);
+}
+
+/// The words that come closer to the line than the clear space allows, and how close, in units.
+std::vector<std::string> wordsCrowdingTheLine(const Player& player) {
+    const std::optional<Rect> line = player.placeOf(Line);
+    if (!line) {
+        return {"no line to be seen"};
+    }
+    std::vector<std::string> crowding;
+    for (const engine::Quad& quad : engine::director().draw().quads()) {
+        const std::optional<Rect> words = wordsOf(quad);
+        const float space = words ? clearSpace(inUnits(*line), inUnits(*words)) : ClearSpace;
+        if (nameOf(quad) != Line && space < ClearSpace) {
+            crowding.push_back(std::string(nameOf(quad)) + " at " + std::to_string(space));
+        }
+    }
+    return crowding;
+}
+
+/// A player whose saves fail, and who looks at the line on each screen.
+struct Visitor : Player {
+    Visitor() : Player(profileWith({{"LevelOpen", 5}})) {}
+
+    void look(const char* screen) {
+        EXPECT_THAT(coveredByTheLine(*this), testing::IsEmpty()) << screen;
+        EXPECT_THAT(wordsCrowdingTheLine(*this), testing::IsEmpty()) << screen;
+        const Rect line = placeOf(Line).value_or(Rect{});
+        const Rect window{{}, engine::director().windowSize()};
+        EXPECT_TRUE(window.covers(line)) << screen;
+    }
+    void visit(std::string_view button, const char* screen) {
+        tapWhenReady(button);
+        wait(3);
+        look(screen);
+    }
+    void sitThroughTheVideo(const char* screen) {
+        waitFor("Offline_Video.png");
+        look(screen);
+        waitUntil([this] { return !sees("Offline_Video.png"); }, "the video's end");
+        wait(1);
+    }
+};
+
 TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoBelowItsButtonsUntilASaveWorks) {
-    Player player(profileWith({{"LevelOpen", 5}}));
+    Visitor player;
     player.goToLevel(1);
     player.waitForInput();
     EXPECT_FALSE(player.sees(Line));
@@ -41,32 +163,71 @@ TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoBelowItsButtonsUntilASaveWorks) 
     player.profileFile.refusal = "the disk is full";
     player.tap("CommetShadow.png");
     player.tick();
-    const auto visit = [&](std::string_view button, const char* screen) {
-        player.tapWhenReady(button);
-        player.wait(3);
-        EXPECT_THAT(coveredByTheLine(player), testing::IsEmpty()) << screen;
-    };
-    EXPECT_THAT(coveredByTheLine(player), testing::IsEmpty()) << "the level";
-    visit("PauseBtn.png", "the pause overlay");
+    player.look("the level");
+    player.visit("PauseBtn.png", "the pause overlay");
     player.pressBackKey();
-    visit("LS_StoreByn.png", "the comet tab");
-    visit("SS_ItemBtn_1.png", "the item tab");
-    visit("SS_CoinBtn1.png", "the coin tab");
+    player.visit("LS_StoreByn.png", "the comet tab");
+    player.visit("Comet_Shop_CometBall_5.png", "the popup for coins that are too few");
+    EXPECT_TRUE(player.sees("NI_Popup.png"));
+    player.tap("NI_Cancel.png");
+    player.wait(2);
+    player.visit("SS_ItemBtn_1.png", "the item tab");
+    EXPECT_TRUE(player.sees("SS_Part_3.png"));
+    player.visit("SS_CoinBtn1.png", "the coin tab");
     player.tap("Shop_Back.png");
-    visit("LS_SpinBtn1.png", "the prize wheel");
+    player.visit("LS_SpinBtn1.png", "the prize wheel");
+    player.system.nextDraws = {2};
+    player.tapSky();
+    player.wait(10);
+    player.look("the wheel's prize");
+    EXPECT_TRUE(player.sees("1 shield"));
+    player.tap("Spin_VideoBtn.png");
+    player.sitThroughTheVideo("the video");
+    player.look("the wheel's prize after its video");
+    player.tap("SpinClose.png");
+    player.visit("LS_Setting.png", "the settings");
     player.tap("SS_Back.png");
-    visit("LS_Setting.png", "the settings");
-    player.tap("SS_Back.png");
-    visit("SS_Back.png", "the main menu");
+    player.visit("SS_Back.png", "the main menu");
+    player.visit("MS_Play.png", "the level grid");
+    player.tapWhenReady("LS_Level_1.png");
+    player.waitFor("Offline_Interstitial.png");
+    player.look("the loading screen's ad");
+    player.tap("Offline_Interstitial.png");
+    player.tick();
+    player.look("the loading screen");
+
     player.startLevel(5);
     player.winLevel();
     player.wait(2);
-    EXPECT_THAT(coveredByTheLine(player), testing::IsEmpty()) << "the win overlay";
+    player.look("the win overlay");
+    player.tap("LCS_WatchVideo.png");
+    player.sitThroughTheVideo("the win's video");
+    player.look("the popup that claims the doubled coins");
+    EXPECT_TRUE(player.sees("Claim_Popup.png"));
 
+    game::RateUSCNT = 4;
+    player.startLevel(4);
+    player.winLevel();
+    player.wait(2);
+    player.look("the rating popup");
+    EXPECT_TRUE(player.sees("Rate_Popup.png"));
+    player.tap("Rate_Later.png");
+    player.startLevel(1);
+    player.replay(std::array{64, 76});
+    player.wait(2);
+    player.look("the fail overlay");
+    EXPECT_TRUE(player.sees("LF_Text.png"));
+
+    player.startLevel(6);
+    player.winLevel();
+    player.waitFor("Offline_Interstitial.png");
+    player.look("the ad after every fourth result");
     player.profileFile.refusal.clear();
-    player.tap("LCS_Coin.png");
-    EXPECT_EQ(player.stored("ShadowBallCNT"), 0);
-    EXPECT_EQ(player.stored("LevelOpen"), 6);
+    player.tap("Offline_Interstitial.png");
+    player.tapWhenReady("LCS_Coin.png");
+    EXPECT_EQ(player.stored("LevelOpen"), 7) << "with the win that could not be saved before";
+    EXPECT_EQ(player.stored("ShadowBallCNT"), 2)
+        << "less the one used in the first level, with the wheel's two";
     EXPECT_FALSE(player.sees(Line));
 }
 
