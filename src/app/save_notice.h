@@ -1,4 +1,5 @@
-// A quiet line at the foot of every screen while the player's progress cannot be saved, saying why.
+// A quiet line at the foot of every screen, or at the top of one that asks, while the player's progress
+// cannot be saved, saying why.
 #pragma once
 
 #include "app/toolkit.h"

@@ -16,7 +16,10 @@ using engine::Vec2;
 using support::Player;
 using support::profileWith;
 
-constexpr std::string_view Line = "Progress cannot be saved: the disk is full";
+constexpr std::string_view Reason = "the disk is full";
+/// As the desktop words a folder that cannot be made, which is longer than the window is wide.
+constexpr std::string_view LongReason =
+    "cannot make the folder /home/someone/.local/share/vorlune: Permission denied";
 constexpr float ClearSpace = 8;
 
 std::string_view nameOf(const engine::Quad& quad) {
@@ -30,8 +33,8 @@ bool isBroad(const Rect& place) {
 
 /// What the line lies over, leaving out what spans the whole window, as backgrounds and panels do, and
 /// particles, which are only passing.
-std::vector<std::string> coveredByTheLine(const Player& player) {
-    const std::optional<Rect> line = player.placeOf(Line);
+std::vector<std::string> coveredByTheLine(const Player& player, std::string_view text) {
+    const std::optional<Rect> line = player.placeOf(text);
     if (!line) {
         return {"no line to be seen"};
     }
@@ -39,7 +42,7 @@ std::vector<std::string> coveredByTheLine(const Player& player) {
     for (const engine::Quad& quad : engine::director().draw().quads()) {
         const Rect place = quad.placement.bounds({1, 1});
         const std::string_view name = nameOf(quad);
-        if (place.overlaps(*line) && name != Line && !isBroad(place) && !name.starts_with("Particle_")) {
+        if (place.overlaps(*line) && name != text && !isBroad(place) && !name.starts_with("Particle_")) {
             covered.emplace_back(name);
         }
     }
@@ -114,8 +117,8 @@ float clearSpace(const Rect& a, const Rect& b) {
 }
 
 /// The words that come closer to the line than the clear space allows, and how close, in units.
-std::vector<std::string> wordsCrowdingTheLine(const Player& player) {
-    const std::optional<Rect> line = player.placeOf(Line);
+std::vector<std::string> wordsCrowdingTheLine(const Player& player, std::string_view text) {
+    const std::optional<Rect> line = player.placeOf(text);
     if (!line) {
         return {"no line to be seen"};
     }
@@ -123,23 +126,23 @@ std::vector<std::string> wordsCrowdingTheLine(const Player& player) {
     for (const engine::Quad& quad : engine::director().draw().quads()) {
         const std::optional<Rect> words = wordsOf(quad);
         const float space = words ? clearSpace(inUnits(*line), inUnits(*words)) : ClearSpace;
-        if (nameOf(quad) != Line && space < ClearSpace) {
+        if (nameOf(quad) != text && space < ClearSpace) {
             crowding.push_back(std::string(nameOf(quad)) + " at " + std::to_string(space));
         }
     }
     return crowding;
 }
 
-/// A player whose saves fail, and who looks at the line on each screen.
+/// A player who looks at the line on each screen, once saves fail for `reason`.
 struct Visitor : Player {
-    Visitor() : Player(profileWith({{"LevelOpen", 5}})) {}
+    explicit Visitor(std::string_view reason = Reason)
+        : Player(profileWith({{"LevelOpen", 5}})), line("Progress cannot be saved: " + std::string(reason)) {}
 
     void look(const char* screen) {
-        EXPECT_THAT(coveredByTheLine(*this), testing::IsEmpty()) << screen;
-        EXPECT_THAT(wordsCrowdingTheLine(*this), testing::IsEmpty()) << screen;
-        const Rect line = placeOf(Line).value_or(Rect{});
+        EXPECT_THAT(coveredByTheLine(*this, line), testing::IsEmpty()) << screen;
+        EXPECT_THAT(wordsCrowdingTheLine(*this, line), testing::IsEmpty()) << screen;
         const Rect window{{}, engine::director().windowSize()};
-        EXPECT_TRUE(window.covers(line)) << screen;
+        EXPECT_TRUE(window.covers(placeOf(line).value_or(Rect{}))) << screen;
     }
     void visit(std::string_view button, const char* screen) {
         tapWhenReady(button);
@@ -152,15 +155,17 @@ struct Visitor : Player {
         waitUntil([this] { return !sees("Offline_Video.png"); }, "the video's end");
         wait(1);
     }
+
+    const std::string line;
 };
 
-TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoBelowItsButtonsUntilASaveWorks) {
+TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoClearOfItsWordsUntilASaveWorks) {
     Visitor player;
     player.goToLevel(1);
     player.waitForInput();
-    EXPECT_FALSE(player.sees(Line));
+    EXPECT_FALSE(player.sees(player.line));
 
-    player.profileFile.refusal = "the disk is full";
+    player.profileFile.refusal = Reason;
     player.tap("CommetShadow.png");
     player.tick();
     player.look("the level");
@@ -228,7 +233,22 @@ TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoBelowItsButtonsUntilASaveWorks) 
     EXPECT_EQ(player.stored("LevelOpen"), 7) << "with the win that could not be saved before";
     EXPECT_EQ(player.stored("ShadowBallCNT"), 2)
         << "less the one used in the first level, with the wheel's two";
-    EXPECT_FALSE(player.sees(Line));
+    EXPECT_FALSE(player.sees(player.line));
+}
+
+TEST(SaveNotice, ALongReasonIsNarrowedToTheRoomThatTheLineHas) {
+    Visitor player(LongReason);
+    player.goToLevelGrid();
+    player.profileFile.refusal = LongReason;
+    player.tapWhenReady("LS_SpinBtn1.png");
+    player.waitFor("Main_Spin.png");
+    player.waitForInput();
+    player.tapSky();
+    player.wait(1);
+    player.look("the prize wheel");
+    player.tap("SS_Back.png");
+    player.wait(1);
+    player.visit("LS_StoreByn.png", "the shop");
 }
 
 } // namespace
