@@ -3,6 +3,7 @@
 #include "app/layout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
@@ -18,13 +19,14 @@ constexpr Color LineColor{217, 204, 255};
 constexpr Color LineShade{14, 9, 38};
 constexpr std::string_view Opening = "Progress cannot be saved";
 
-/// The line of the notice that lives, if one does, and how many screens want it at the top.
+/// The line of the notice that lives, if one does, and the nodes that want it at the top while seen.
 Label* shownLine = nullptr;
-int screensWantingTop = 0;
+std::vector<const SaveLineAtTop*> wantingTop;
 
 void placeLine() {
     if (shownLine != nullptr) {
-        shownLine->position = screensWantingTop > 0 ? TopPlace : FootPlace;
+        const bool atTop = std::ranges::any_of(wantingTop, &SaveLineAtTop::isSeen);
+        shownLine->position = atTop ? TopPlace : FootPlace;
     }
 }
 
@@ -62,12 +64,24 @@ void SaveNotice::update() {
 }
 
 SaveLineAtTop::SaveLineAtTop() {
-    ++screensWantingTop;
-    placeLine();
+    wantingTop.push_back(this);
 }
 
 SaveLineAtTop::~SaveLineAtTop() {
-    --screensWantingTop;
+    std::erase(wantingTop, this);
+    placeLine();
+}
+
+bool SaveLineAtTop::isSeen() const {
+    const Node* root = this;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    const engine::Scene* seen = director().seenScene();
+    return seen != nullptr && &seen->layer() == root;
+}
+
+void SaveLineAtTop::settle() {
     placeLine();
 }
 

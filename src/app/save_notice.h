@@ -20,13 +20,22 @@ private:
     Label& Line;
 };
 
-/// While one lives, the line lies at the top of the window instead, for a screen whose foot is full of words.
-class SaveLineAtTop {
+/// A node of a screen whose foot is full of words: while that screen is seen, the line lies at the top of the
+/// window instead. It is seen from the middle of the fade that opens it to the middle of the one that leaves
+/// it.
+class SaveLineAtTop : public Node {
 public:
     SaveLineAtTop();
-    ~SaveLineAtTop();
+    ~SaveLineAtTop() override;
     SaveLineAtTop(const SaveLineAtTop&) = delete;
     SaveLineAtTop& operator=(const SaveLineAtTop&) = delete;
+
+    /// Whether the screen that holds it is the one seen now.
+    bool isSeen() const;
+
+private:
+    /// Follows the fade that opens its screen. A fade that leaves it ends with its screen.
+    void settle() override;
 };
 
 } // namespace game

@@ -52,6 +52,8 @@ public:
     /// The last scene stays.
     void popScene();
     Scene* runningScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+    /// The scene whose pictures are drawn: in the first half of a fade, the one that it leaves.
+    const Scene* seenScene() const { return fade_ && fade_->from != nullptr ? fade_->from : runningScene(); }
 
     /// The one switch for all touches, keys and contacts. What happens while it is off is lost.
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }

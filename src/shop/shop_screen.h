@@ -20,8 +20,6 @@ private:
     Node*& selectedTab();
     void ReplaceBack();
 
-    // The foot of the tab's dock holds its caption.
-    SaveLineAtTop saveLine_;
     Sprite& Bg = addBackground(*this, "Shop_BG.png");
     Sprite& BackBtn = add<Sprite>("Shop_Back.png", Vec2{54, 1100});
     Sprite& Panel = add<Sprite>("SS_Part_2.png", Vec2{384, 38});
@@ -30,6 +28,8 @@ private:
     Sprite& CoinTab = add<Sprite>("SS_CoinBtn1.png", Vec2{610, 177});
     Sprite& TabRays = add<Sprite>("SS_Rays.png");
     CoinCounter& Counter = add<CoinCounter>();
+    // The foot of the tab's dock holds its caption.
+    SaveLineAtTop& SaveLine = add<SaveLineAtTop>();
     // The comet, item and coin tab's layer. Only the one that `WhichSelected` names is alive.
     Node* CS = nullptr;
     Node* IS = nullptr;

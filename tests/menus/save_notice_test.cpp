@@ -236,6 +236,33 @@ TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoClearOfItsWordsUntilASaveWorks) 
     EXPECT_FALSE(player.sees(player.line));
 }
 
+TEST(SaveNotice, ThroughTheFadesIntoAndOutOfTheShopTheLineKeepsClearOfTheWordsOfTheScreenSeen) {
+    constexpr int FadeTicks = 30;
+    Visitor player;
+    const auto lookThroughTheFade = [&](std::string_view button, const char* fade) {
+        player.tapWhenReady(button);
+        for (int tick = 0; tick <= FadeTicks; ++tick) {
+            SCOPED_TRACE(std::string(fade) + ", tick " + std::to_string(tick));
+            player.look("the fade");
+            player.tick();
+        }
+    };
+
+    player.goToLevel(1);
+    player.waitForInput();
+    player.profileFile.refusal = Reason;
+    player.tap("CommetShadow.png");
+    player.tapSky();
+    player.wait(1);
+    lookThroughTheFade("CommetShadow.png", "from the level into the shop");
+    player.wait(1);
+    lookThroughTheFade("Shop_Back.png", "back to the level");
+    player.pressBackKey();
+    lookThroughTheFade("LS_StoreByn.png", "from the level grid into the shop");
+    player.wait(1);
+    lookThroughTheFade("Shop_Back.png", "back to the level grid");
+}
+
 TEST(SaveNotice, ALongReasonIsNarrowedToTheRoomThatTheLineHas) {
     Visitor player(LongReason);
     player.goToLevelGrid();
