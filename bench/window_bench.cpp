@@ -109,7 +109,7 @@ void WonLevel(benchmark::State& state) {
         for (int tick = 1; tick < taps.back() + 8 * engine::TicksPerSecond; ++tick) {
             game->frame();
             if (std::ranges::count(taps, tick) > 0) {
-                director().touchBegan({384, 90});
+                director().touchBegan({384, 90}, tick * engine::Tick);
             }
         }
         for ([[maybe_unused]] const auto iteration : state) {

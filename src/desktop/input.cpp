@@ -12,7 +12,8 @@ void forwardInput(const SDL_Event& event, const Viewport& viewport, engine::Dire
         // A touch may wander onto the bars, but cannot begin there.
         if (const engine::Vec2 point = pointAt(event.button.x, event.button.y);
             viewport.designArea().contains(point)) {
-            director.touchBegan(point);
+            // SDL stamps it in milliseconds from its start, a clock that runs on while the game is hidden.
+            director.touchBegan(point, std::chrono::milliseconds(event.button.timestamp));
         }
     } else if (event.type == SDL_MOUSEMOTION) {
         director.touchMoved(pointAt(event.motion.x, event.motion.y));

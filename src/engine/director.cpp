@@ -9,7 +9,6 @@ void Director::tick() {
     if (!animating_) {
         return;
     }
-    ++ticks_;
     for (const auto& task : std::exchange(posted_, {})) {
         task();
     }
@@ -67,19 +66,25 @@ Scene::Gate Director::inputGate() const {
     return [this] { return acceptsInput(); };
 }
 
-bool Director::isSecondClickAfterAChange(Vec2 point) const {
-    return lastPress_ && lastPress_->sceneChangedSince && ticks_ - lastPress_->tick < DoubleClickTicks &&
+bool Director::isSecondClickAfterAChange(Vec2 point, Time at) const {
+    if (!lastPress_ || !lastPress_->sceneChangedSince) {
+        return false;
+    }
+    // A host's clock that wraps round puts a press before the last one.
+    const Time since = at - lastPress_->at;
+    return since >= Time::zero() && since < DoubleClickTime &&
            length(point - lastPress_->point) <= DoubleClickReach;
 }
 
-void Director::touchBegan(Vec2 point) {
+void Director::touchBegan(Vec2 point, Time at) {
     cancelTouch();
-    if (acceptsPressAt(point)) {
-        lastPress_ = Press{point, ticks_};
-        touch_ = Touch{point};
-        frontScene()->touchBegan(point, inputGate());
-        applyChanges();
+    if (!acceptsPressAt(point, at)) {
+        return;
     }
+    lastPress_ = Press{point, at};
+    touch_ = Touch{point};
+    frontScene()->touchBegan(point, inputGate());
+    applyChanges();
 }
 
 void Director::touchMoved(Vec2 point) {

@@ -17,17 +17,18 @@ class Director {
 public:
     /// A touch that stays within this distance of where it began is a tap on that spot.
     static constexpr float TouchSlop = 10;
-    /// Two presses at most this far apart in place, and less than `DoubleClickTicks` in time, are a double
-    /// click. When the scene changes between them, the second was meant for the scene that the first left:
-    /// it reaches no scene at all, instead of acting on what the change has uncovered.
+    /// Two presses at most this far apart in place, and less than `DoubleClickTime` apart on the host's
+    /// clock, are a double click. When the scene changes between them, the second was meant for the scene
+    /// that the first left: it reaches no scene at all, instead of acting on what the change has uncovered.
     static constexpr float DoubleClickReach = 20;
-    static constexpr int DoubleClickTicks = TicksPerSecond / 2;
+    static constexpr Time DoubleClickTime = std::chrono::milliseconds(500);
 
     // For the host. Points are in the design area, which is stretched over the whole view.
 
     void tick();
     const DrawList& draw();
-    void touchBegan(Vec2 point);
+    /// `at` is when the press was made, on a clock of the host's that runs on while the game is halted.
+    void touchBegan(Vec2 point, Time at);
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
     void wheelTurned(Vec2 point, float notches);
@@ -62,8 +63,10 @@ public:
     void lockUntilSceneChanges() { locked_ = true; }
     /// Whether a touch or a key would now reach a scene or a dialog.
     bool acceptsInput() const;
-    /// The same for a press at `point`, which may be the second half of a double click.
-    bool acceptsPressAt(Vec2 point) const { return acceptsInput() && !isSecondClickAfterAChange(point); }
+    /// The same for a press at `point` and `at`, which may be the second half of a double click.
+    bool acceptsPressAt(Vec2 point, Time at) const {
+        return acceptsInput() && !isSecondClickAfterAChange(point, at);
+    }
 
     // For plug-ins.
 
@@ -100,14 +103,14 @@ private:
 
     struct Press {
         Vec2 point;
-        std::int64_t tick;
+        Time at;
         bool sceneChangedSince = false;
     };
 
     /// The scene that gets ticks and input.
     Scene* frontScene() const { return dialogs_.empty() ? runningScene() : dialog(); }
     Scene::Gate inputGate() const;
-    bool isSecondClickAfterAChange(Vec2 point) const;
+    bool isSecondClickAfterAChange(Vec2 point, Time at) const;
     void cancelTouch();
     void applyChanges();
     void apply(Change& change);
@@ -121,7 +124,6 @@ private:
     bool inputEnabled_ = true;
     bool locked_ = false;
     std::optional<Touch> touch_;
-    std::int64_t ticks_ = 0;
     std::optional<Press> lastPress_;
 
     std::vector<ScenePtr> scenes_;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace desktop {
 namespace {
 
@@ -15,7 +17,12 @@ public:
         return engine::TouchClaim::Share;
     }
     void touchMoved(Vec2 point) override { note("moved", point); }
-    void touchEnded(Vec2 point) override { note("ended", point); }
+    void touchEnded(Vec2 point) override {
+        note("ended", point);
+        if (onEnded) {
+            onEnded();
+        }
+    }
     bool wheelTurned(Vec2 point, float notches) override {
         note(notches > 0 ? "wheel up" : "wheel down", point);
         return true;
@@ -23,6 +30,7 @@ public:
     void keyReleased(int keyCode) override { heard.push_back("key " + std::to_string(keyCode)); }
 
     std::vector<std::string> heard;
+    std::function<void()> onEnded;
 
 private:
     void note(const std::string& what, Vec2 point) {
@@ -66,6 +74,29 @@ TEST(Input, EscapeGoesBackTheWheelScrollsAndNothingElseCounts) {
                          key(SDL_KEYUP, SDLK_ESCAPE),
                          {.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1, .mouseX = 110, .mouseY = 0}}}),
                 ElementsAre("key 6", "wheel up 42,399"));
+}
+
+TEST(Input, APressCarriesTheTimeOfItsEvent) {
+    // The first click opens a scene. A second one on the same spot is a double click, and dropped, only
+    // within half a second of SDL's clock.
+    for (const auto& [millisecondsApart, heard] : {std::pair{400, 0}, {600, 2}}) {
+        engine::Director director;
+        director.runScene(std::make_unique<engine::Scene>(std::make_unique<Listener>()));
+        auto& opener = static_cast<Listener&>(director.runningScene()->layer());
+        opener.onEnded = [&] {
+            director.pushScene(std::make_unique<engine::Scene>(std::make_unique<Listener>()));
+        };
+        const Viewport viewport({300, 200}, {1, 2}, {400, 400});
+        for (const Uint32 at : {1000U, 1000U + millisecondsApart}) {
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                const SDL_Event click{
+                    .button = {.type = type, .timestamp = at, .button = SDL_BUTTON_LEFT, .x = 150, .y = 50}};
+                forwardInput(click, viewport, director);
+            }
+        }
+        EXPECT_EQ(static_cast<Listener&>(director.runningScene()->layer()).heard.size(), heard)
+            << millisecondsApart << " ms apart";
+    }
 }
 
 TEST(Viewport, AWindowMadeToFitAnyDisplayHasNoBars) {

@@ -29,14 +29,14 @@ TEST_F(Input, GoesFromTheTopDownUntilAVisibleButtonSwallowsIt) {
     tapAt({300, 300});
     EXPECT_THAT(news(), ElementsAre("raised began", "early began", "raised ended", "early ended", "click"));
     menu.visible = false;
-    director().touchBegan({300, 300});
+    director().touchBegan({300, 300}, hostTime());
     EXPECT_THAT(news(), ElementsAre("raised began", "early began", "layer began"));
 }
 
 TEST_F(Input, ATremblingClickIsATapAndALongerWayIsAMove) {
     runWitness("layer");
     for (const auto& [travel, moves] : {std::pair{9.f, 0}, {11.f, 2}}) {
-        director().touchBegan({100, 100});
+        director().touchBegan({100, 100}, hostTime());
         director().touchMoved({100 + travel, 100});
         director().touchMoved({101, 100});
         director().touchEnded({101, 100});
@@ -46,13 +46,13 @@ TEST_F(Input, ATremblingClickIsATapAndALongerWayIsAMove) {
 
 TEST_F(Input, WhatArrivesWhileInputIsOffIsDroppedAndLeavesNoButtonDown) {
     const Button& button = addButton(layer(), {300, 300});
-    director().touchBegan({300, 300});
+    director().touchBegan({300, 300}, hostTime());
     EXPECT_EQ(button.picture(), "LS_Level_1.png");
     director().setInputEnabled(false);
     director().touchEnded({300, 300});
     EXPECT_EQ(button.picture(), "LS_LockButton.png");
 
-    director().touchBegan({300, 300});
+    director().touchBegan({300, 300}, hostTime());
     director().setInputEnabled(true);
     director().touchEnded({300, 300});
     EXPECT_THAT(news(), IsEmpty());
@@ -60,10 +60,10 @@ TEST_F(Input, WhatArrivesWhileInputIsOffIsDroppedAndLeavesNoButtonDown) {
 
 TEST_F(Input, AButtonDoesNotActIfLeftOrRemovedBeforeTheRelease) {
     Button& button = addButton(layer(), {300, 300});
-    director().touchBegan({300, 300});
+    director().touchBegan({300, 300}, hostTime());
     director().touchEnded({500, 300});
 
-    director().touchBegan({300, 300});
+    director().touchBegan({300, 300}, hostTime());
     button.removeFromParent();
     tick();
     director().touchEnded({300, 300});
@@ -79,7 +79,7 @@ protected:
     }
     float scrolled() const { return view.content().position.y + 2500; }
     void pull(float from, float to) {
-        director().touchBegan({300, from});
+        director().touchBegan({300, from}, hostTime());
         for (int step = 1; step <= 5; ++step) {
             director().touchMoved({300, mix(from, to, static_cast<float>(step) / 5)});
             tick();

@@ -70,7 +70,7 @@ TEST_F(Scenes, ADialogHaltsTheGameAndAnswersWhileInputIsOff) {
 
 TEST_F(Scenes, ATouchDoesNotCarryOverToAnotherSceneAndALockEndsWithItsScene) {
     runWitness("old");
-    director().touchBegan({1, 1});
+    director().touchBegan({1, 1}, hostTime());
     director().lockUntilSceneChanges();
     director().keyReleased(BackKey);
     during([&] { director().pushScene(sceneNamed("new", 9)); });
@@ -126,6 +126,134 @@ TEST_F(Scenes, TheSecondClickOfADoubleClickThatChangedTheSceneReachesNoScene) {
         EXPECT_THAT(news(), ElementsAre("b began", "b ended")) << "a click after the first has gone";
         director().closeDialog();
         tick();
+    }
+}
+
+/// A witness that does as it is told when a touch on it ends, when a key is released and when `later` runs.
+class Pad : public Witness {
+public:
+    using Witness::Witness;
+
+    void touchEnded(Vec2 point) override {
+        Witness::touchEnded(point);
+        perform(onTap);
+    }
+    void keyReleased(int keyCode) override {
+        Witness::keyReleased(keyCode);
+        perform(onKey);
+    }
+    void later() { perform(onLater); }
+
+    std::function<void()> onTap;
+    std::function<void()> onKey;
+    std::function<void()> onLater;
+
+private:
+    static void perform(const std::function<void()>& task) {
+        if (task) {
+            task();
+        }
+    }
+};
+
+/// Each kind of change shows the pad "a" in front, and brings the witness "b" there.
+class DoubleClick : public Scenes {
+protected:
+    static constexpr Vec2 First{100, 100};
+    /// Within reach of the first.
+    static constexpr Vec2 Near{105, 95};
+    static constexpr float Later = 0.1f;
+
+    struct Kind {
+        std::string_view name;
+        std::function<void()> showA;
+        std::function<void()> bringB;
+    };
+
+    std::vector<Kind> kinds() {
+        return {
+            {"replace", [this] { director().runScene(pad()); },
+             [this] { director().replaceScene(witness("b"), 0.5f); }},
+            {"push", [this] { director().runScene(pad()); }, [this] { director().pushScene(witness("b")); }},
+            {"pop",
+             [this] {
+                 director().runScene(witness("b"));
+                 during([this] { director().pushScene(pad()); });
+             },
+             [] { director().popScene(); }},
+            {"dialog shown", [this] { director().runScene(pad()); },
+             [this] { director().showDialog(witness("b")); }},
+            {"dialog closed",
+             [this] {
+                 director().runScene(witness("b"));
+                 during([this] { director().showDialog(pad()); });
+             },
+             [] { director().closeDialog(); }},
+        };
+    }
+
+    ScenePtr witness(const std::string& name) {
+        return std::make_unique<Scene>(std::make_unique<Witness>(diary, name));
+    }
+    ScenePtr pad() {
+        auto layer = std::make_unique<Pad>(diary, "a");
+        pad_ = layer.get();
+        return std::make_unique<Scene>(std::move(layer));
+    }
+    Pad& a() const { return *pad_; }
+
+    /// Presses and lets go at `at` on the host's clock.
+    static void tapAt(Vec2 point, Time at) {
+        director().touchBegan(point, at);
+        director().touchEnded(point);
+    }
+    using Scenes::tapAt;
+
+private:
+    Pad* pad_ = nullptr;
+};
+
+TEST_F(DoubleClick, QuickTapsThatChangeNothingAllCount) {
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        kind.showA();
+        wait(1);
+        tapAt(First);
+        tick();
+        tapAt(Near);
+        tapAt(First);
+        EXPECT_THAT(news(), ElementsAre("a began", "a ended", "a began", "a ended", "a began", "a ended"));
+        director().closeDialog();
+        tick();
+    }
+}
+
+TEST_F(DoubleClick, IsTimedByTheHostsClockWhateverTheTicks) {
+    struct Case {
+        std::string_view name;
+        int ticks;
+        float seconds;
+        bool dropped;
+    };
+    for (const auto& [name, ticks, seconds, dropped] : {
+             Case{"ticks ahead of the clock", 40, 0.49f, true},
+             Case{"half a second on the clock", 2, 0.5f, false},
+             Case{"the window hidden for ten minutes, with no ticks", 2, 600, false},
+             Case{"the clock wrapped round", 2, -50, false},
+         }) {
+        SCOPED_TRACE(name);
+        director().runScene(pad());
+        a().onTap = [this] { director().pushScene(witness("b")); };
+        const Time first = hostTime();
+        tapAt(First, first);
+        tick(ticks);
+        news();
+        tapAt(Near, first + fromSeconds(seconds));
+        if (dropped) {
+            EXPECT_THAT(news(), IsEmpty());
+        } else {
+            EXPECT_THAT(news(), ElementsAre("b began", "b ended"));
+        }
     }
 }
 

@@ -70,7 +70,8 @@ TEST(DeadEnd, AResetWithNothingInFlightLeavesTheFirstCometWaiting) {
     player.runFor(30);
 
     // One touch shields the second comet and then drags it into the first, twice.
-    engine::director().touchBegan(player.placeOf(Shield).value_or(engine::Rect{}).centre());
+    engine::director().touchBegan(player.placeOf(Shield).value_or(engine::Rect{}).centre(),
+                                  player.hostTime());
     for (int reset = 0; reset < 2; ++reset) {
         engine::director().touchMoved(player.layer().toWindow()(player.centreOf(1)));
         player.runFor(1);

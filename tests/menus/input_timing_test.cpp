@@ -67,6 +67,17 @@ TEST(InputTiming, PlayStartsAHalfSecondFadeToTheGridAfterItsPress) {
     EXPECT_THAT(player.audio.played, ElementsAre("tap button.mp3"));
 }
 
+TEST(DoubleTap, TwoQuickTapsOnAToggleSwitchItTwice) {
+    Player player;
+    player.goToSettings();
+    player.audio.played.clear();
+    player.tap("SS_MusicOn.png");
+    player.tick(5);
+    player.tap("SS_MusicOff.png");
+    EXPECT_TRUE(player.sees("SS_MusicOn.png"));
+    EXPECT_THAT(player.audio.played, ElementsAre("tap button.mp3", "tap button.mp3"));
+}
+
 TEST(LeavingOnce, ADoubleTapPopsOneScene) {
     struct Case {
         void (*push)();

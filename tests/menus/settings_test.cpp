@@ -62,25 +62,33 @@ TEST(Settings, BackReturnsToTheSceneAsItWasLeft) {
 }
 
 TEST(Settings, TheSecondClickOfADoubleClickOnBackFallsOnNothing) {
-    // The main menu's Settings button lies under Back. A later click, or one far from the first, counts.
+    // The main menu's Settings button lies under Back. A later click, or one far from the first, counts; so
+    // does one after the game was hidden, though only a few ticks have passed.
+    constexpr float TenMinutes = 600;
     struct Case {
         int ticksApart;
         std::string_view secondOn;
         std::string_view shownAtLast;
+        float hiddenSeconds = 0;
     };
-    for (const auto& [ticksApart, secondOn, shownAtLast] : {
+    for (const auto& [ticksApart, secondOn, shownAtLast, hiddenSeconds] : {
              Case{15, "SS_Back.png", "MS_Play.png"},
              Case{29, "SS_Back.png", "MS_Play.png"},
              Case{31, "SS_Back.png", "SS_Popup.png"},
              Case{15, "MS_Play.png", "LS_BG.png"},
+             Case{15, "SS_Back.png", "SS_Popup.png", TenMinutes},
          }) {
-        SCOPED_TRACE(testing::Message() << secondOn << ", " << ticksApart << " ticks apart");
+        SCOPED_TRACE(testing::Message() << secondOn << ", " << ticksApart << " ticks apart, hidden for "
+                                        << hiddenSeconds << " s");
         Player player;
         player.goToMainMenu();
         const engine::Vec2 play = player.placeOf("MS_Play.png").value().centre();
         player.goToSettings();
         const engine::Vec2 back = player.placeOf("SS_Back.png").value().centre();
         player.tapAt(back);
+        player.app.enterBackground();
+        player.wait(hiddenSeconds);
+        player.app.enterForeground();
         player.tick(ticksApart);
         player.tapAt(secondOn == "SS_Back.png" ? back : play);
         player.wait(2);

@@ -104,13 +104,16 @@ void Player::tap(std::string_view name) {
 void Player::tapWhenReady(std::string_view name) {
     waitFor(name);
     waitForInput();
-    waitUntil([&] { return director().acceptsPressAt(placeOf(name).value_or(engine::Rect{}).centre()); },
-              "the end of a double click");
+    waitUntil(
+        [&] {
+            return director().acceptsPressAt(placeOf(name).value_or(engine::Rect{}).centre(), hostTime());
+        },
+        "the end of a double click");
     tap(name);
 }
 
 void Player::drag(Vec2 from, Vec2 to, int ticks) {
-    director().touchBegan(from);
+    director().touchBegan(from, hostTime());
     for (int step = 1; step <= ticks; ++step) {
         director().touchMoved(mix(from, to, static_cast<float>(step) / static_cast<float>(ticks)));
         tick();

@@ -135,7 +135,7 @@ private:
     }
 
     void dragSlowly() {
-        director().touchBegan(somePicture());
+        director().touchBegan(somePicture(), hostTime());
         for (int moves = between(0, 4); moves > 0; --moves) {
             pass(between(0, 20));
             director().touchMoved(anywhere());

@@ -13,8 +13,11 @@ class HeadlessEngine {
 public:
     explicit HeadlessEngine(std::string profileText = {}) : profileFile(std::move(profileText)) {}
 
+    /// Each tick takes its time on the host's clock, even while the game is in the background.
     void tick(int count = 1);
     void wait(float seconds) { tick(static_cast<int>(engine::fromSeconds(seconds) / engine::Tick)); }
+    /// The host's clock, which the ticks asked for have moved on. Replays see the same time at the same tick.
+    engine::Time hostTime() const { return hostTime_; }
     /// Presses and lets go between two ticks. The point is in the window.
     void tapAt(engine::Vec2 point);
     /// The layer of the running scene.
@@ -50,6 +53,7 @@ private:
     }
 
     engine::Engine engine_{{assets, audio, system, profile}};
+    engine::Time hostTime_{};
 };
 
 } // namespace headless
