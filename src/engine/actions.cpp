@@ -199,7 +199,7 @@ ActionPtr repeatForever(ActionPtr action) {
 }
 
 void RunningActions::add(ActionPtr action) {
-    entries_.push_back({std::move(action)});
+    entries_.push_back({std::move(action), currentCause()});
 }
 
 void RunningActions::stopAll() {
@@ -220,7 +220,11 @@ void RunningActions::beginTick() {
 void RunningActions::advance(Node& node) {
     // By index, because a callback may add an action and so move the entries.
     for (std::size_t i = 0; i < dueThisTick_; ++i) {
-        if (!entries_[i].over && entries_[i].action->advance(node, Tick)) {
+        if (entries_[i].over) {
+            continue;
+        }
+        const CauseScope cause(entries_[i].cause);
+        if (entries_[i].action->advance(node, Tick)) {
             entries_[i].over = true;
         }
     }

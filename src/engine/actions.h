@@ -1,6 +1,7 @@
 // Changes of a node over time, and the ways to chain them. Durations are seconds.
 #pragma once
 
+#include "engine/cause.h"
 #include "engine/geometry.h"
 #include "engine/ticks.h"
 
@@ -54,7 +55,8 @@ ActionPtr sequence(ActionPtr first, Rest... rest) {
     return sequence(std::move(steps));
 }
 
-/// The actions that run on one node. Their callbacks may start and stop actions freely.
+/// The actions that run on one node. Their callbacks may start and stop actions freely. Each action runs
+/// under the cause of the code that added it.
 class RunningActions {
 public:
     void add(ActionPtr action);
@@ -68,6 +70,7 @@ public:
 private:
     struct Entry {
         ActionPtr action;
+        Cause cause;
         bool over = false;
     };
 

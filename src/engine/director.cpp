@@ -67,7 +67,7 @@ Scene::Gate Director::inputGate() const {
 }
 
 bool Director::isSecondClickAfterAChange(Vec2 point, Time at) const {
-    if (!lastPress_ || !lastPress_->sceneChangedSince) {
+    if (!lastPress_ || !lastPress_->changedTheScene) {
         return false;
     }
     // A host's clock that wraps round puts a press before the last one.
@@ -81,8 +81,10 @@ void Director::touchBegan(Vec2 point, Time at) {
     if (!acceptsPressAt(point, at)) {
         return;
     }
-    lastPress_ = Press{point, at};
-    touch_ = Touch{point};
+    const Cause press = ++pressesAccepted_;
+    lastPress_ = Press{point, at, press};
+    touch_ = Touch{point, press};
+    const CauseScope cause(press);
     frontScene()->touchBegan(point, inputGate());
     applyChanges();
 }
@@ -92,6 +94,7 @@ void Director::touchMoved(Vec2 point) {
         return;
     }
     touch_->moved = true;
+    const CauseScope cause(touch_->press);
     frontScene()->touchMoved(point, inputGate());
     applyChanges();
 }
@@ -102,6 +105,7 @@ void Director::touchEnded(Vec2 point) {
         touchMoved(point);
     }
     if (const std::optional<Touch> touch = std::exchange(touch_, std::nullopt)) {
+        const CauseScope cause(touch->press);
         frontScene()->touchEnded(touch->moved ? point : touch->start, inputGate());
         applyChanges();
     }
@@ -168,8 +172,8 @@ void Director::applyChanges() {
     for (Change& change : std::exchange(changes_, {})) {
         cancelTouch();
         apply(change);
-        if (lastPress_) {
-            lastPress_->sceneChangedSince = true;
+        if (lastPress_ && change.cause == lastPress_->cause) {
+            lastPress_->changedTheScene = true;
         }
     }
 }

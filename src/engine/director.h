@@ -1,6 +1,7 @@
 // Keeps the stack of scenes and the input switch. The host drives the whole game through this class.
 #pragma once
 
+#include "engine/cause.h"
 #include "engine/draw_list.h"
 #include "engine/scene.h"
 #include "engine/ticks.h"
@@ -18,8 +19,10 @@ public:
     /// A touch that stays within this distance of where it began is a tap on that spot.
     static constexpr float TouchSlop = 10;
     /// Two presses at most this far apart in place, and less than `DoubleClickTime` apart on the host's
-    /// clock, are a double click. When the scene changes between them, the second was meant for the scene
-    /// that the first left: it reaches no scene at all, instead of acting on what the change has uncovered.
+    /// clock, are a double click. When the first has changed the scene, itself or through the actions and
+    /// timers that it started, the second was meant for the scene that the first left: it reaches no scene at
+    /// all, instead of acting on what the change has uncovered. A change that came of anything else leaves it
+    /// be.
     static constexpr float DoubleClickReach = 20;
     static constexpr Time DoubleClickTime = std::chrono::milliseconds(500);
 
@@ -87,6 +90,8 @@ private:
         Kind kind;
         ScenePtr scene;
         float fadeSeconds = 0;
+        /// The press that asked for it, if any.
+        Cause cause = currentCause();
     };
 
     struct Fade {
@@ -98,13 +103,15 @@ private:
 
     struct Touch {
         Vec2 start;
+        Cause press;
         bool moved = false;
     };
 
     struct Press {
         Vec2 point;
         Time at;
-        bool sceneChangedSince = false;
+        Cause cause;
+        bool changedTheScene = false;
     };
 
     /// The scene that gets ticks and input.
@@ -124,6 +131,7 @@ private:
     bool inputEnabled_ = true;
     bool locked_ = false;
     std::optional<Touch> touch_;
+    Cause pressesAccepted_ = NoPress;
     std::optional<Press> lastPress_;
 
     std::vector<ScenePtr> scenes_;

@@ -11,7 +11,8 @@ void Timers::schedule(Method method, Time delay, bool repeats) {
     std::erase_if(timers_, [&](const Timer& timer) {
         return timer.method == method && timer.interval.has_value() == repeats;
     });
-    timers_.push_back({method, delay, repeats ? std::optional(delay) : std::nullopt, nextSerial++});
+    timers_.push_back(
+        {method, delay, repeats ? std::optional(delay) : std::nullopt, nextSerial++, currentCause()});
 }
 
 void Timers::cancel(Method method) {
@@ -37,6 +38,7 @@ void Timers::fire(const Due& due) {
         return;
     }
     const Method method = timer->method;
+    const CauseScope cause(timer->cause);
     if (timer->interval) {
         timer->remaining += *timer->interval;
     } else {

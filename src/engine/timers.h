@@ -1,6 +1,7 @@
 // A node's scheduled calls of its own methods.
 #pragma once
 
+#include "engine/cause.h"
 #include "engine/ticks.h"
 
 #include <cstdint>
@@ -21,7 +22,8 @@ public:
         Node* node;
     };
 
-    /// Replaces the pending timer of the same method and kind, so a one-shot never replaces a repeat.
+    /// Replaces the pending timer of the same method and kind, so a one-shot never replaces a repeat. The
+    /// method is called under the cause of the code that schedules it.
     void schedule(Method method, Time delay, bool repeats);
     void cancel(Method method);
     bool isPending(Method method) const;
@@ -37,6 +39,7 @@ private:
         Time remaining;
         std::optional<Time> interval;
         std::uint64_t serial;
+        Cause cause;
     };
 
     std::vector<Timer> timers_;

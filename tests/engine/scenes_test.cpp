@@ -79,56 +79,6 @@ TEST_F(Scenes, ATouchDoesNotCarryOverToAnotherSceneAndALockEndsWithItsScene) {
     EXPECT_THAT(news(), ElementsAre("old began", "new key"));
 }
 
-TEST_F(Scenes, TheSecondClickOfADoubleClickThatChangedTheSceneReachesNoScene) {
-    const auto witness = [this](const std::string& name) {
-        return std::make_unique<Scene>(std::make_unique<Witness>(diary, name));
-    };
-    // Each case shows "a", then brings "b" to the front.
-    struct Case {
-        std::string_view name;
-        std::function<void()> setUp;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases{
-        {"replace", [&] { director().runScene(witness("a")); },
-         [&] { director().replaceScene(witness("b"), 0.5f); }},
-        {"push", [&] { director().runScene(witness("a")); }, [&] { director().pushScene(witness("b")); }},
-        {"pop",
-         [&] {
-             director().runScene(witness("b"));
-             during([&] { director().pushScene(witness("a")); });
-         },
-         [] { director().popScene(); }},
-        {"dialog", [&] { director().runScene(witness("a")); }, [&] { director().showDialog(witness("b")); }},
-        {"dialog closed",
-         [&] {
-             director().runScene(witness("b"));
-             during([&] { director().showDialog(witness("a")); });
-         },
-         [] { director().closeDialog(); }},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        each.setUp();
-        wait(1);
-        tapAt({100, 100});
-        tick();
-        tapAt({100, 100});
-        EXPECT_THAT(news(), ElementsAre("a began", "a ended", "a began", "a ended"))
-            << "quick taps on one scene";
-
-        each.change();
-        wait(0.4f);
-        tapAt({105, 95});
-        EXPECT_THAT(news(), IsEmpty());
-        wait(0.2f);
-        tapAt({100, 100});
-        EXPECT_THAT(news(), ElementsAre("b began", "b ended")) << "a click after the first has gone";
-        director().closeDialog();
-        tick();
-    }
-}
-
 /// A witness that does as it is told when a touch on it ends, when a key is released and when `later` runs.
 class Pad : public Witness {
 public:
@@ -212,6 +162,59 @@ protected:
 private:
     Pad* pad_ = nullptr;
 };
+
+TEST_F(DoubleClick, OnlyAChangeOfSceneThatTheFirstPressMadeDropsTheSecond) {
+    // Each origin is set up before the first tap, and brings "b" to the front by a kind of change.
+    struct Origin {
+        std::string_view name;
+        bool dropsTheSecond;
+        std::function<void(Pad& a, const std::function<void()>& bringB)> arm;
+    };
+    const std::vector<Origin> origins{
+        {"the press", true, [](Pad& a, const auto& bringB) { a.onTap = bringB; }},
+        {"an action that the press started", true,
+         [](Pad& a, const auto& bringB) {
+             a.onTap = [&a, bringB] { a.run(sequence(delay(Later), call(bringB))); };
+         }},
+        {"a timer that the press started", true,
+         [](Pad& a, const auto& bringB) {
+             a.onLater = bringB;
+             a.onTap = [&a] { a.scheduleOnce(&Pad::later, Later); };
+         }},
+        {"a timer of the scene's own, like a video that ends", false,
+         [](Pad& a, const auto& bringB) {
+             a.onLater = bringB;
+             a.scheduleOnce(&Pad::later, Later);
+         }},
+        {"a plug-in's report that the press asked for", false,
+         [](Pad& a, const auto& bringB) { a.onTap = [bringB] { director().post(bringB); }; }},
+        {"the back key", false, [](Pad& a, const auto& bringB) { a.onKey = bringB; }},
+    };
+    for (const Kind& kind : kinds()) {
+        for (const Origin& origin : origins) {
+            SCOPED_TRACE(testing::Message() << kind.name << " by " << origin.name);
+            kind.showA();
+            wait(1);
+            origin.arm(a(), kind.bringB);
+            tapAt(First);
+            director().keyReleased(BackKey);
+            news();
+
+            wait(0.3f);
+            tapAt(Near);
+            if (origin.dropsTheSecond) {
+                EXPECT_THAT(news(), IsEmpty());
+            } else {
+                EXPECT_THAT(news(), ElementsAre("b began", "b ended"));
+            }
+            wait(0.3f);
+            tapAt(First);
+            EXPECT_THAT(news(), ElementsAre("b began", "b ended")) << "a press after the double click";
+            director().closeDialog();
+            tick();
+        }
+    }
+}
 
 TEST_F(DoubleClick, QuickTapsThatChangeNothingAllCount) {
     for (const Kind& kind : kinds()) {

@@ -67,6 +67,26 @@ TEST(InputTiming, PlayStartsAHalfSecondFadeToTheGridAfterItsPress) {
     EXPECT_THAT(player.audio.played, ElementsAre("tap button.mp3"));
 }
 
+TEST(DoubleTap, ATapOnTheVideoAsItEndsLeavesTheNextTapToTheGridBeneath) {
+    constexpr int VideoTicks = 180;
+    constexpr int TapBeforeTheEnd = 15;
+    Player player;
+    player.goToLevelGrid();
+    const engine::Vec2 level = player.placeOf("LS_Level_1.png").value_or(engine::Rect{}).centre();
+    player.tap("LS_WatchVideo.png");
+    player.waitFor("Offline_Video.png");
+    player.tick(VideoTicks - TapBeforeTheEnd);
+    player.tapAt(level);
+    ASSERT_EQ(player.waitUntil([&] { return !player.sees("Offline_Video.png"); }, "the end"),
+              TapBeforeTheEnd);
+    // The reward takes the spinner away.
+    player.tick();
+
+    player.tapAt(level);
+    player.waitUntilOn<game::LoadingScreen>();
+    EXPECT_EQ(game::isSelectedLevel, 1);
+}
+
 TEST(DoubleTap, TwoQuickTapsOnAToggleSwitchItTwice) {
     Player player;
     player.goToSettings();
