@@ -36,16 +36,8 @@ std::string countOn(const LevelPlayer& player, std::string_view button) {
 }
 
 /// In the level's own units, in which the top bar is laid out.
-Rect inLayer(const LevelPlayer& player, const Rect& inWindow) {
-    const engine::Transform window = player.layer().toWindow();
-    const Vec2 one = window.invert(inWindow.min);
-    const Vec2 other = window.invert(inWindow.max);
-    return {{std::min(one.x, other.x), std::min(one.y, other.y)},
-            {std::max(one.x, other.x), std::max(one.y, other.y)}};
-}
-
-Rect boxOf(const LevelPlayer& player, const engine::Node& node) {
-    return inLayer(player, node.toWindow().bounds(node.size));
+Rect boxOf(const engine::Node& node) {
+    return node.toLayer().bounds(node.size);
 }
 
 /// The disc of a button is the middle of its box, and its count the middle of the label's.
@@ -59,7 +51,7 @@ ItemMarks marksOf(const LevelPlayer& player, std::string_view button) {
     if (label == nullptr) {
         throw std::runtime_error("no count on " + std::string(button));
     }
-    return {boxOf(player, *label->parent()).centre(), boxOf(player, *label)};
+    return {boxOf(*label->parent()).centre(), boxOf(*label)};
 }
 
 /// The boxes of the tags that the counts stand on.
@@ -67,7 +59,7 @@ std::vector<Rect> tagBoxes(const LevelPlayer& player) {
     std::vector<Rect> boxes;
     for (const auto* sprite : player.findAll<engine::Sprite>()) {
         if (sprite->picture() == GoldTag || sprite->picture() == MintTag) {
-            boxes.push_back(boxOf(player, *sprite));
+            boxes.push_back(boxOf(*sprite));
         }
     }
     return boxes;
