@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the game as a player would, into the ~/.local of a throwaway home, and plays it in a real window
-# from its first start to a won level 1, and quits it. It starts the game again over the draft that a kill in
-# the middle of a save leaves, which must be gone and the profile as it was. Then it deletes the player's
-# folder and starts the game again with the developers' lines switched off, which must say nothing at all.
+# Installs the game as a player would, into the ~/.local of a throwaway home, and sees that it installed the
+# game and nothing else. Then it plays it in a real window from its first start to a won level 1, and quits it.
+# It starts the game again over the draft that a kill in the middle of a save leaves, which must be gone and
+# the profile as it was. Then it deletes the player's folder and starts the game again with the developers'
+# lines switched off, which must say nothing at all.
 #
 # The machine may be busy, so nothing here depends on timing: each step clicks until its effect is seen, on
 # spots that do nothing on the screens before and after, and the level is won with the level skip.
@@ -83,11 +84,26 @@ quit() {
     wait "$game" || fail "the game ended with status $?"
 }
 
+# What the prefix may hold: the program, its desktop entry and icon, and the game's data, which is pictures at
+# both densities, sounds, particles, one font and the licences. A record of the build, or anything else, fails.
+installed_pattern='^(bin/vorlune|share/applications/vorlune\.desktop|share/icons/hicolor/256x256/apps/vorlune\.png'
+installed_pattern+='|share/games/vorlune/((2x/)?[^/]+\.png|[^/]+\.(mp3|plist)|Quicksand-Bold\.ttf|licences/[^/]+\.txt))$'
+check_install() {
+    local prefix=$1 source others fonts
+    source=$(cd "$(dirname "$0")/../.." && pwd -P)
+    others=$(cd "$prefix" && find . -mindepth 1 \( ! -type d -o -type d -empty \) -printf '%P\n' |
+        grep -vE "$installed_pattern") || true
+    [[ -z $others ]] || fail "the install holds more than the game: $others"
+    others=$(grep -rlF -e "$source" -e "$(cd "$build" && pwd -P)" "$prefix") || true
+    [[ -z $others ]] || fail "installed files name the source or build folder: $others"
+    fonts=$(cd "$prefix/share/games/vorlune" && find . -iname '*.ttf' -o -iname '*.otf')
+    [[ $fonts == ./Quicksand-Bold.ttf ]] || fail "the installed fonts are not Quicksand's one file: $fonts"
+}
+
 keep_records
 cmake --install "$build" --prefix "$HOME/.local" >/dev/null
 put_records_back
-fonts=$(cd "$HOME/.local/share/games/vorlune" && find . -iname '*.ttf' -o -iname '*.otf')
-[[ $fonts == ./Quicksand-Bold.ttf ]] || fail "the installed fonts are not Quicksand's one file: $fonts"
+check_install "$HOME/.local"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
