@@ -101,6 +101,30 @@ TEST(WaitingMarks, AnItemPutOnTheCometPutBackShowsAtOnceAndGoesWithIt) {
     }
 }
 
+TEST(WaitingMarks, APlainCometPutBackByTheShieldedOneItTouchedLeavesNoTrailWhileItWaits) {
+    // The usual reset: comet 1 flies shielded, comet 2 plain, and comet 2 is the one put back.
+    struct Case {
+        int level;
+        int tick; ///< Of the contact.
+    };
+    for (const Case& each : {Case{10, 141}, Case{21, 248}, Case{60, 62}}) {
+        SCOPED_TRACE("level " + std::to_string(each.level));
+        LevelPlayer player(each.level);
+        player.launchAt(60, Shield);
+        player.launchAt(61);
+        ASSERT_THAT(player.trailsOf(2), ElementsAre(SkinTrail));
+        ASSERT_EQ(player.runToCrash(), each.tick);
+        for (int waited = 0; waited < CrashPause; waited += 6) {
+            player.runTo(each.tick + waited);
+            SCOPED_TRACE("waited " + std::to_string(waited));
+            EXPECT_THAT(player.trailsOf(2), IsEmpty());
+            EXPECT_THAT(player.markedComets(), ElementsAre(2));
+        }
+        player.launchAt(each.tick + CrashPause);
+        EXPECT_THAT(player.trailsOf(2), ElementsAre(SkinTrail)) << "its next launch brings the trail back";
+    }
+}
+
 TEST(WaitingMarks, ACometPutBackOnATurningLineLeavesNoTrailAsItTurnsWithIt) {
     // In level 21 the second comet rides the turning line, and its first flight ends at this tick.
     constexpr int Reset = 248;
