@@ -17,6 +17,9 @@ using support::Player;
 using support::profileWith;
 
 constexpr std::string_view Reason = "the disk is full";
+/// As the desktop words a folder that the game may not write in: as wide as the foot lets a line be at full
+/// size, and wider than the top of the shop.
+constexpr std::string_view FolderReason = "the game may not write in its folder";
 /// As the desktop words a folder that cannot be made, which is longer than the window is wide.
 constexpr std::string_view LongReason =
     "cannot make the folder /home/someone/.local/share/vorlune: Permission denied";
@@ -160,12 +163,12 @@ struct Visitor : Player {
 };
 
 TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoClearOfItsWordsUntilASaveWorks) {
-    Visitor player;
+    Visitor player(FolderReason);
     player.goToLevel(1);
     player.waitForInput();
     EXPECT_FALSE(player.sees(player.line));
 
-    player.profileFile.refusal = Reason;
+    player.profileFile.refusal = FolderReason;
     player.tap("CommetShadow.png");
     player.tick();
     player.look("the level");
@@ -238,7 +241,7 @@ TEST(SaveNotice, WhileSavesFailEveryScreenSaysSoClearOfItsWordsUntilASaveWorks) 
 
 TEST(SaveNotice, ThroughTheFadesIntoAndOutOfTheShopTheLineKeepsClearOfTheWordsOfTheScreenSeen) {
     constexpr int FadeTicks = 30;
-    Visitor player;
+    Visitor player(FolderReason);
     const auto lookThroughTheFade = [&](std::string_view button, const char* fade) {
         player.tapWhenReady(button);
         for (int tick = 0; tick <= FadeTicks; ++tick) {
@@ -250,7 +253,7 @@ TEST(SaveNotice, ThroughTheFadesIntoAndOutOfTheShopTheLineKeepsClearOfTheWordsOf
 
     player.goToLevel(1);
     player.waitForInput();
-    player.profileFile.refusal = Reason;
+    player.profileFile.refusal = FolderReason;
     player.tap("CommetShadow.png");
     player.tapSky();
     player.wait(1);
@@ -263,19 +266,55 @@ TEST(SaveNotice, ThroughTheFadesIntoAndOutOfTheShopTheLineKeepsClearOfTheWordsOf
     lookThroughTheFade("Shop_Back.png", "back to the level grid");
 }
 
-TEST(SaveNotice, ALongReasonIsNarrowedToTheRoomThatTheLineHas) {
-    Visitor player(LongReason);
-    player.goToLevelGrid();
-    player.profileFile.refusal = LongReason;
-    player.tapWhenReady("LS_SpinBtn1.png");
-    player.waitFor("Main_Spin.png");
-    player.waitForInput();
-    player.tapSky();
-    player.wait(1);
-    player.look("the prize wheel");
-    player.tap("SS_Back.png");
-    player.wait(1);
-    player.visit("LS_StoreByn.png", "the shop");
+TEST(SaveNotice, AReasonIsDrawnAtFullSizeWhereItsPlaceHasRoomAndNarrowedToThePlaceWhereItHasNot) {
+    // The line's box, at the foot of the level grid and at the top of the shop.
+    struct Places {
+        Rect foot, top;
+        float windowWidth;
+    };
+    const auto placesOf = [](std::string_view reason) {
+        Visitor player(reason);
+        player.goToLevelGrid();
+        player.profileFile.refusal = reason;
+        player.tapWhenReady("LS_SpinBtn1.png");
+        player.waitFor("Main_Spin.png");
+        player.waitForInput();
+        player.tapSky();
+        player.wait(1);
+        player.look("the prize wheel");
+        player.visit("SS_Back.png", "the level grid");
+        const Rect foot = player.placeOf(player.line).value_or(Rect{});
+        player.visit("LS_StoreByn.png", "the shop");
+        return Places{foot, player.placeOf(player.line).value_or(Rect{}), engine::director().windowSize().x};
+    };
+    constexpr float TopRoom = 490;
+    const float fullHeight = placesOf(Reason).foot.size().y;
+    ASSERT_GT(fullHeight, 0);
+    const auto isFull = [fullHeight](const Rect& line) {
+        return std::abs(line.size().y - fullHeight) < 0.01f;
+    };
+
+    struct Case {
+        std::string_view reason;
+        bool fullAtFoot, fullAtTop;
+    };
+    for (const auto& [reason, fullAtFoot, fullAtTop] :
+         {Case{Reason, true, true}, Case{FolderReason, true, false}, Case{LongReason, false, false}}) {
+        SCOPED_TRACE(reason);
+        const Places places = placesOf(reason);
+        const float windowWidth = places.windowWidth;
+        EXPECT_EQ(isFull(places.foot), fullAtFoot) << places.foot.size().y << " high at the foot";
+        EXPECT_EQ(isFull(places.top), fullAtTop) << places.top.size().y << " high at the top";
+        EXPECT_LT(places.foot.size().x, windowWidth);
+        EXPECT_LE(places.top.size().x, TopRoom + 0.01f);
+        if (!fullAtFoot) {
+            EXPECT_GT(places.foot.size().x, windowWidth - 40)
+                << "narrowed no more than to the window's width";
+        }
+        if (!fullAtTop) {
+            EXPECT_GT(places.top.size().x, TopRoom - 0.01f) << "narrowed no more than to the shop's top";
+        }
+    }
 }
 
 } // namespace
