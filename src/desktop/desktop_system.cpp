@@ -24,20 +24,27 @@ void reportUnopened(const std::string& address) {
 }
 
 /// The opener's process, with nothing on its stdin and its stdout and stderr muted, or -1 if it did not
-/// start. Where no browser is installed, it prints a screenful that would bury our one line.
+/// start. Where no browser is installed, it prints a screenful that would bury our one line. It gets no other
+/// file of ours: some, as the fonts and the music, are open without close-on-exec, and a browser that it
+/// starts would hold them after the game has quit.
 pid_t startOpener(const std::string& address) {
-    posix_spawn_file_actions_t muted{};
-    posix_spawn_file_actions_init(&muted);
-    posix_spawn_file_actions_addopen(&muted, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&muted, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&muted, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_t actions{};
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        return -1;
+    }
+    const bool prepared =
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0 &&
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
     // posix_spawnp changes none of the strings, whatever its signature says.
     const std::array arguments{const_cast<char*>(Opener), const_cast<char*>(address.c_str()),
                                static_cast<char*>(nullptr)};
     pid_t opener = -1;
-    const int failure = posix_spawnp(&opener, Opener, &muted, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&muted);
-    return failure == 0 ? opener : -1;
+    const bool started =
+        prepared && posix_spawnp(&opener, Opener, &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started ? opener : -1;
 }
 
 /// Whether the process ended by itself with the status of success. Waiting also reaps it.

@@ -9,14 +9,18 @@
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <poll.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace desktop {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 /// Takes what is written on stderr while it lives, by this process and by whatever it starts.
 class CaughtStderr {
@@ -167,6 +171,38 @@ TEST_F(DesktopSystemTest, AnAddressReachesTheOpenerWholeAndAnyFailureIsOneLine) 
         }
         EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the opener was reaped";
     }
+}
+
+TEST_F(DesktopSystemTest, TheOpenerGetsItsMutedStandardFilesAndNoneOfTheGamesOthers) {
+    // Held as the game holds its fonts and its music: opened without close-on-exec.
+    folder_.write("held.ttf", "");
+    const int held = open((folder_.path() / "held.ttf").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    // The stand-in lists what a browser in its place would be handed.
+    const std::filesystem::path seen = folder_.path() / "seen";
+    useOpener("exec ls -l /proc/self/fd > '" + seen.string() + "'\n");
+
+    EXPECT_EQ(stderrOf([] { openUrlAndWait("https://example.org/more-games"); }), "");
+    close(held);
+
+    // Each line of the listing reads "... 3 -> /some/file", after a first line with the total.
+    std::map<int, std::string> files;
+    std::istringstream listing(folder_.read(seen.filename()));
+    for (std::string line; std::getline(listing, line);) {
+        const std::size_t arrow = line.find(" -> ");
+        if (arrow == std::string::npos) {
+            continue;
+        }
+        const std::size_t number = line.rfind(' ', arrow - 1) + 1;
+        const std::string file = line.substr(arrow + 4);
+        // The lister's own look at its table of files.
+        if (!file.starts_with("/proc/")) {
+            files[std::stoi(line.substr(number, arrow - number))] = file;
+        }
+    }
+    EXPECT_THAT(files, ElementsAre(Pair(STDIN_FILENO, "/dev/null"),
+                                   Pair(STDOUT_FILENO, std::filesystem::canonical(seen).string()),
+                                   Pair(STDERR_FILENO, "/dev/null")));
 }
 
 TEST_F(DesktopSystemTest, TheGameGoesOnWhileTheOpenerRunsAndHearsOfItsFailureWhenItEnds) {
