@@ -122,7 +122,7 @@ TEST_F(DesktopSystemTest, DevelopersLinesShowOnlyWhenSwitchedOnAsSdlSwitchesAre)
         const char* value;
         bool shown;
     } cases[] = {
-        {nullptr, false}, {"", false}, {"0", false},   {"false", false},
+        {nullptr, false}, {"", false}, {"0", false},   {"01", false}, {"false", false},
         {"FALSE", false}, {"1", true}, {"true", true}, {"yes", true},
     };
     for (const auto& [value, shown] : cases) {
